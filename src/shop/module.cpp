@@ -6,7 +6,6 @@
 #include "engine/scene/background.h"
 #include "engine/scene/gallery.h"
 #include "net/tables/lookups.h"
-#include "platform/application.h"
 #include "shop/adverts/ad_network_manager.h"
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/registration.h"
@@ -21,11 +20,8 @@ namespace {
 
 using INTERSTITIALAD_TYPE = AdNetworkManager::INTERSTITIALAD_TYPE;
 
-// Where the main scene's adverts cannot be had, the app quits at once: the advert popup could not open, and yes to
-// the quit prompt would leave the app running.
 struct ExitInterstitial final : ExitAdvert {
   void ShowThenQuit() override {
-    if (!AdNetworkManager::Instance()) return Use<Application>().Quit();
     ShowPopup<UIInterstitialADPopUp>({.INTERSTITIALAD_TYPE = INTERSTITIALAD_TYPE::EXIT_TYPE, .ExitApplication = true});
   }
 };

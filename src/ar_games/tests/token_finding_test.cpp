@@ -17,6 +17,7 @@
 #include "core/util/util.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "main/home/ui_home_page.h"
@@ -164,6 +165,10 @@ TEST_F(TokenFindingTest, ALuckyTapOpensTheQuizAndARightAnswerPaysTheToken) {
   EXPECT_EQ(sent["mining_session_id"], FindingTokenManager::FindingTokenGameData().MiningSessionID);
   EXPECT_THAT(app->TextOf("CoinCountText"), testing::StartsWith("QRB "));
   EXPECT_THAT(app->TextOf("CoinCountText"), testing::EndsWith("개 획득하셨습니다"));
+  // The token's picture, fetched by the game, on both result panels.
+  const Ref<RawImage> won = game->Screen()->Child<RawImage>("MissionSuccessPanel/TokenImage");
+  app->WaitUntil([&] { return won->GetTexture() != nullptr; }, 5);
+  EXPECT_EQ(game->Screen()->Child<RawImage>("MissionFailPanel/TokenImage")->GetTexture(), won->GetTexture());
 
   app->Tap("지도로 돌아가기");
   WaitForTheMap();
@@ -177,6 +182,7 @@ TEST_F(TokenFindingTest, AWrongAnswerIsAnsweredButPaysNothing) {
   app->WaitFor("QuizPanel", 10);
   app->Tap("X");
   app->WaitFor("MissionFailPanel");
+  EXPECT_FALSE(app->Sees("피보는 보라색이다.")) << "the question goes with its panel";
   EXPECT_EQ(LastResult()["random_box_result"], "success");
   EXPECT_EQ(LastResult()["quiz_answer"], "2");
   EXPECT_EQ(app->TextOf("SubHelpText"), "다음기회에 ~!");

@@ -154,8 +154,7 @@ void FindingTokenManager::SendResult(const FindingTokenResultData& record) {
 }
 
 void FindingTokenManager::CompleteGetTokenMiningResult(const API::RandomTokenMiningResultResponse& reply) {
-  // The result panels' pictures fetch the token's picture through the cache and hold it themselves.
-  _uiFindingToken->SetTokenImg(reply.token_image_url);
+  DownloadImg(reply.token_image_url);
   if (reply.token_count.empty()) {
     _uiFindingToken->SetWrongAnswerUI();
   } else {
@@ -164,6 +163,13 @@ void FindingTokenManager::CompleteGetTokenMiningResult(const API::RandomTokenMin
   }
   ReportTutorial(PlayTutorialManager::kComplete);
 }
+
+// A cached picture arrives at once; one still to be downloaded is shown when it comes.
+void FindingTokenManager::DownloadImg(const std::string& url) {
+  _tokenTexture.Load(url, {this, &FindingTokenManager::CompleteDownloadImg});
+}
+
+void FindingTokenManager::CompleteDownloadImg(TexturePtr texture) { _uiFindingToken->SetTokenImg(std::move(texture)); }
 
 // An error reply would leave the player with no way out, the back button being hidden by now: the failure panel's exit
 // is shown instead. A retire leaves on its own.

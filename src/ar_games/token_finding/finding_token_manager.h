@@ -9,6 +9,7 @@
 #include "core/singleton.h"
 #include "engine/base/subscription.h"
 #include "engine/scene/routine.h"
+#include "net/images/held_picture.h"
 #include "records/mini_game.h"
 
 namespace engine {
@@ -108,6 +109,8 @@ class FindingTokenManager final : public MonoSingleton<FindingTokenManager> {
   void SendResult(const FindingTokenResultData& record);
   void CompleteGetTokenMiningResult(const API::RandomTokenMiningResultResponse& reply);
   void FailedTokenMiningResult();
+  void DownloadImg(const std::string& url);
+  void CompleteDownloadImg(TexturePtr texture);
   void CompleteRetireGameResult(const API::RandomTokenMiningResultResponse& reply);
   void ReportTutorial(const char* status);
   Routine WaitRequest();
@@ -121,6 +124,7 @@ class FindingTokenManager final : public MonoSingleton<FindingTokenManager> {
   Ref<UIFindingToken> _uiFindingToken;
   Ref<PibboStateController> _pibboStateController;
   API::GetQuizListResponse::Data _quizInfo;
+  HeldPicture _tokenTexture;  // the mined token's picture, held from the scene's cache
   bool _exitRequest = false;
 };
 

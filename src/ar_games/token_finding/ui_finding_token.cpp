@@ -11,9 +11,9 @@
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
-#include "net/images/url_picture.h"
 
 namespace Trovi {
 namespace {
@@ -43,8 +43,8 @@ void UIFindingToken::Awake() {
   _missionFailPanel = Child(MISSION_FAIL_PANEL);
   _helpPanel = Child(HELP_PANEL);
   _startPanel = Child(START_PANEL);
-  _successTokenRawImg = _missionSuccessPanel->Child<UrlPicture>("TokenImage");
-  _failTokenRawImg = _missionFailPanel->Child<UrlPicture>("TokenImage");
+  _successTokenRawImg = _missionSuccessPanel->Child<RawImage>("TokenImage");
+  _failTokenRawImg = _missionFailPanel->Child<RawImage>("TokenImage");
 
   // The scene makes its one manager before this screen; each press asks for it, so that a press while the scene is
   // being left, after the manager has gone, reaches nothing.
@@ -98,9 +98,9 @@ void UIFindingToken::SetWrongAnswerUI() {
   SetMissionPanel(false);
 }
 
-void UIFindingToken::SetTokenImg(const std::string& url) {
-  _failTokenRawImg->SetUrl(url);
-  _successTokenRawImg->SetUrl(url);
+void UIFindingToken::SetTokenImg(TexturePtr texture) {
+  _failTokenRawImg->SetTexture(texture);
+  _successTokenRawImg->SetTexture(std::move(texture));
 }
 
 // The quiz.
@@ -116,24 +116,18 @@ Routine UIFindingToken::SetQuizUI() {
   _quizAnswerComplete = false;
   while (true) {
     if (_quizAnswerComplete) {
-      CloseQuiz();
+      Show(_quizPanel, false);
       co_return;
     }
     const int remaining = QuizRemaining(Time::Now() - start);
     _quizTimer->SetPlainText(std::to_string(std::max(0, remaining)));
     if (remaining < 0) {
       SetMissionPanel(false);
-      CloseQuiz();
+      Show(_quizPanel, false);
       co_return;
     }
     co_await NextFrame();
   }
-}
-
-// The question's card stands outside the panel: left filled, it stayed over the result as if the quiz were still open.
-void UIFindingToken::CloseQuiz() {
-  Show(_quizPanel, false);
-  _quizMessage->SetPlainText("");
 }
 
 void UIFindingToken::ClickQuizOButton() {

@@ -11,13 +11,13 @@
 
 namespace engine {
 class Button;
+class RawImage;
 class Text;
 }  // namespace engine
 
 namespace Trovi {
 
 class BlackHoleTrovi;
-class UrlPicture;
 
 // The token-finding scene's screen: help and start panels, the countdown, the quiz with its own countdown, the result
 // panels and the back button, and the three portals that it places around the mascot. It decides nothing: it does
@@ -60,8 +60,8 @@ class UIFindingToken final : public Component {
   void SetMissionPanel(bool success);
   void SetRightAnswerUI(const std::string& symbol, const std::string& tokenAmount);
   void SetWrongAnswerUI();
-  // By address: the result panels' pictures fetch it through the scene's image cache, as a texture would have come.
-  void SetTokenImg(const std::string& url);
+  // On both result panels; null shows their placeholder.
+  void SetTokenImg(TexturePtr texture);
   void SetHelpText(const std::string& text);
   Routine SetQuizUI();
   void ClickQuizOButton();
@@ -91,14 +91,13 @@ class UIFindingToken final : public Component {
 
  private:
   Routine SpawnBlackholeRoutine();
-  void CloseQuiz();
   void Show(const Ref<SceneObject>& panel, bool shown);
 
   Ref<Text> _helpText, _coinCountText, _gameTimer, _quizMessage, _quizTimer;
   Ref<SceneObject> _timeoverText, _missionPanelReady, _gameTimerPanel, _quizPanel, _missionSuccessPanel,
       _missionFailPanel, _helpPanel, _startPanel;
   Ref<Button> _backButton;
-  Ref<UrlPicture> _failTokenRawImg, _successTokenRawImg;
+  Ref<RawImage> _failTokenRawImg, _successTokenRawImg;
   std::string _blackHoleTemplate;  // the portal's resource path
   bool _quizAnswerComplete = false;
   std::vector<Ref<BlackHoleTrovi>> _blackholePool;

@@ -11,7 +11,6 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "platform/application.h"
 
 namespace Trovi {
 namespace {
@@ -113,10 +112,6 @@ void PopupListManager::OnNothingToClose(const std::string& scene) {
   }
 }
 
-void PopupListManager::ExitAD() {
-  // Where no advert is provided, yes must still quit rather than do nothing.
-  if (auto* advert = TryUse<ExitAdvert>()) return advert->ShowThenQuit();
-  Use<Application>().Quit();
-}
+void PopupListManager::ExitAD() { Use<ExitAdvert>().ShowThenQuit(); }
 
 }  // namespace Trovi

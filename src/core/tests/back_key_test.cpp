@@ -30,6 +30,11 @@ struct MainPages : HomePageReturn {
   bool atHome = false;
 };
 
+struct CountedExitAdvert : ExitAdvert {
+  void ShowThenQuit() override { ++shown; }
+  int shown = 0;
+};
+
 class BackKeyTest : public FrameTest {
  protected:
   void Visit(const std::string& scene) {
@@ -90,6 +95,8 @@ TEST_F(BackKeyTest, ACanvasIsRaisedAboveTheActiveCanvasesUnderThePopups) {
 TEST_F(BackKeyTest, TheMainSceneGoesHomeAndThenAsksToQuit) {
   const auto pages = std::make_shared<MainPages>();
   Provide<HomePageReturn>(pages);
+  const auto advert = std::make_shared<CountedExitAdvert>();
+  Provide<ExitAdvert>(advert);
   Visit("MainScene");
   ShowNotice("열림");
   driver.Back();
@@ -104,7 +111,7 @@ TEST_F(BackKeyTest, TheMainSceneGoesHomeAndThenAsksToQuit) {
   driver.Back();
   EXPECT_TRUE(driver.Sees("정말로 종료하시겠습니까 ?"));
   driver.Tap("예");
-  EXPECT_TRUE(phone.application->hasQuit);
+  EXPECT_EQ(advert->shown, 1);
 }
 
 // The bar-based scene has pages of its own, yet it is not the main scene: it asks at once.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "ar_hunt/boss_event/ui_boss_event_list_popup.h"
+#include "core/player/player_info.h"
+#include "core/popup/popup_list_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/qt/screen_reader.h"
 #include "engine/ui/control.h"
@@ -60,6 +62,28 @@ TEST_F(Adverts, TheExitAdvertQuitsWhenItClosesAndWhenItFails) {
   ShowInterstitial(true);
   app->WaitUntil([&] { return HasQuit(); });
   EXPECT_FALSE(app->Sees("AdvertSheet"));
+}
+
+// Yes to the quit prompt shows the exit advert, which the back key leaves open and whose close quits. Where the scene
+// has no advert manager the advert popup fails at once, and so quits.
+TEST_F(Adverts, YesToTheQuitPromptShowsTheExitAdvert) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  app->Back();
+  app->WaitFor("정말로 종료하시겠습니까 ?");
+  app->Tap("예");
+  app->WaitFor("AdvertSheet");
+  app->Back();
+  EXPECT_TRUE(app->Sees("UIInterstitialADPopUp"));
+  EXPECT_FALSE(HasQuit());
+  app->Tap("Close_Btn");
+  EXPECT_TRUE(HasQuit());
+
+  phone.application->hasQuit = false;
+  AdNetworkManager::Instance()->Object()->Destroy();
+  app->Step();
+  PopupListManager::GetInstance()->ExitAD();
+  EXPECT_TRUE(HasQuit());
 }
 
 TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {

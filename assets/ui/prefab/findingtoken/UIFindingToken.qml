@@ -110,14 +110,13 @@ Canvas {
         color: Theme.danger
     }
 
-    // The quiz: its question, and then its O and X.
+    // The quiz: its question, its clock, and its O and X.
     GlassCard {
-        anchors.top: top.bottom
-        anchors.topMargin: 120
-        visible: question.text !== ""
+        objectName: "QuizPanel"
+        anchors.bottom: parent.bottom
+        visible: false
         Label { text: "QUIZ"; color: Theme.points; bold: true; size: Theme.secondarySize }
         Label {
-            id: question
             objectName: "QuizMessageText"
             Layout.fillWidth: true
             color: Theme.white
@@ -125,11 +124,6 @@ Canvas {
             bold: true
             text: ""
         }
-    }
-    GlassCard {
-        objectName: "QuizPanel"
-        anchors.bottom: parent.bottom
-        visible: false
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 12
@@ -159,8 +153,9 @@ Canvas {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
             Pibbo { pose: ending.pose; size: 160 }
-            UrlPicture {
+            Picture {
                 objectName: "TokenImage"
+                fit: "cover"
                 Layout.preferredWidth: 140; Layout.preferredHeight: 140
                 radius: 70
                 placeholder: "art/coins/qrb"
