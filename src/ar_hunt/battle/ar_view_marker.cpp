@@ -38,8 +38,12 @@ ARViewMarker::EndCounterAttackNode& ARViewMarker::EndCounterAttackNodeEvent() {
   return PerRun<MarkerEvents>().endCounterAttackNode;
 }
 
+// Null where the hunt's screen stands without a hunt, and while its scene goes: the callers skip their step rather
+// than throw at every frame.
 Ref<ARViewGameManager> ARViewMarker::Manager() const { return ARViewGameManager::Instance(); }
 
+// A phase index past the manager's tables reads as no window (and, below, a hit time of 0 as a ring at its end)
+// rather than past their end.
 const BattleRules::WindowEdges& ARViewMarker::Edges() const {
   static const BattleRules::WindowEdges kNone{};
   const auto& dic = Manager()->GameGradeDic;
@@ -152,14 +156,12 @@ void ARViewMarker::ResolveCounterNode() {
   EndCounterAttackNodeEvent()();
 }
 
-// On the unscaled clock, as the ring and the hit delay after a press run: the boss's slow motion does not drag it out.
+// An animation, so on the scaled clock: a pause holds it and slow motion draws it out.
 void ARViewMarker::StartClickEffect() {
   Tween::StopAll(Object().Get());
   const Ref<SceneObject> object = Object();
-  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds)
-      .IgnoreTimeScale()
-      .OnComplete({this, &ARViewMarker::EndClickEffect});
-  Tween::Fade(object, 0, kClickEffectSeconds).IgnoreTimeScale();
+  Tween::Scale(object, object->LocalScale() * 2, kClickEffectSeconds).OnComplete({this, &ARViewMarker::EndClickEffect});
+  Tween::Fade(object, 0, kClickEffectSeconds);
 }
 
 void ARViewMarker::EndClickEffect() {

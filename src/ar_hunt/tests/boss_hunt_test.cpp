@@ -18,6 +18,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
@@ -412,11 +413,7 @@ TEST_F(HuntTest, ALostBossGoesToTheEndAtOnceAndTheEndSendsItsResultOnce) {
 }
 
 TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
-  StartStoreMonster();
-  FindAndTapMonster();
-  WaitForBattle();
-  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 5);
-  const Ref<ARViewMarker> marker = LiveMarker();
+  const Ref<ARViewMarker> marker = FirstStoreHuntMarker();
   const Vector3 size = marker->Object()->LocalScale();
   const auto ring = Util::GetChildObject<Image>(marker->Object(), ARViewMarker::MOVING_MARKER);
   ASSERT_TRUE(ring);
@@ -436,6 +433,22 @@ TEST_F(HuntTest, AMarkerHiddenDuringItsClickEffectComesBackAtItsOwnSize) {
   app->Step(2);
   EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
   EXPECT_EQ(marker->Object()->Opacity(), 1);
+}
+
+// The click effect is an animation and keeps the game's clock: a pause holds it, and it plays out once time runs.
+TEST_F(HuntTest, APressedMarkersClickEffectKeepsTheGameClock) {
+  const Ref<ARViewMarker> marker = FirstStoreHuntMarker();
+  const Vector3 size = marker->Object()->LocalScale();
+  Time::SetScale(0);
+  marker->OnButtonDown();
+  app->Step(60);  // four times the effect's length in real time, and longer than the delay to the next marker
+  // Still the pressed one: it was not given back and put out afresh.
+  EXPECT_TRUE(marker->IsResolved());
+  EXPECT_TRUE(marker->Object()->ActiveSelf());
+  EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
+  Time::SetScale(1);
+  app->WaitUntil([&] { return !marker->Object()->ActiveSelf(); }, 3);
+  EXPECT_EQ(marker->Object()->LocalScale().x, size.x);
 }
 
 // Right after it is placed the boss idles. An attack plays its own clip and counts every node of it, and the same

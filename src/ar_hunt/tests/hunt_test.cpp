@@ -93,6 +93,14 @@ Ref<ARViewMarker> HuntTest::LiveMarker() const {
   return nullptr;
 }
 
+Ref<ARViewMarker> HuntTest::FirstStoreHuntMarker() {
+  StartStoreMonster();
+  FindAndTapMonster();
+  WaitForBattle();
+  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 10);
+  return LiveMarker();
+}
+
 void HuntTest::PressMarkerAt(float remaining) {
   app->WaitUntil([&] { return LiveMarker() != nullptr; }, 10);
   const Ref<ARViewMarker> marker = LiveMarker();

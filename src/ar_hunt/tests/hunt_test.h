@@ -53,6 +53,8 @@ class HuntTest : public AppTest {
   void WaitForBattle();
   // The marker now out, or null.
   Ref<ARViewMarker> LiveMarker() const;
+  // Starts a store monster's hunt and waits for the battle's first marker.
+  Ref<ARViewMarker> FirstStoreHuntMarker();
   // Whether a clip of that name is playing on the sound centre, music or effect.
   static bool Playing(std::string_view clip);
   // Waits for the next marker and presses it once its ring has `remaining` seconds left or fewer.

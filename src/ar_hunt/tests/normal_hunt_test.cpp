@@ -473,11 +473,7 @@ TEST_F(HuntTest, PressedMarkersAreGradedByTheRingTimeLeft) {
 
 // A finger on the marker's aim button presses it, as the relay there hands the press on.
 TEST_F(HuntTest, AFingerOnTheAimButtonPressesTheMarker) {
-  StartStoreMonster();
-  FindAndTapMonster();
-  WaitForBattle();
-  app->WaitUntil([&] { return LiveMarker() != nullptr; }, 10);
-  const Ref<ARViewMarker> marker = LiveMarker();
+  const Ref<ARViewMarker> marker = FirstStoreHuntMarker();
   app->Tap(Util::GetChildObject(marker->Object(), ARViewMarker::AIM_BUTTON));
   EXPECT_TRUE(marker->IsResolved());
   EXPECT_EQ(game->AttackCountLogs().size(), 1u);

@@ -5,6 +5,7 @@
 namespace Trovi {
 namespace {
 
+// A reply of any length would otherwise be held whole in memory before it is found to be no picture we could show.
 constexpr size_t kMaxPictureBytes = 32 << 20;
 
 }  // namespace
@@ -23,6 +24,8 @@ void PictureDownload::Received(const HttpResponse& response) {
                               {this, &PictureDownload::Decoded});
 }
 
+// A reply that is no picture fails: pooled as an empty texture, it would stand for the address and never be fetched
+// again.
 void PictureDownload::Decoded(TexturePtr texture) { _done.Take()(texture, texture ? "" : "the answer is no picture"); }
 
 // A space cannot stand in an address.

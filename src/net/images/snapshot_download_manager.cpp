@@ -55,8 +55,7 @@ bool SnapShotDownloadManager::StopWaiting(const std::string& key, const OnDownlo
   if (pending == _downLoadDataList.end()) return false;
   DownLoadData& download = *pending->second;
   if (std::erase(download.CompleteList, complete) == 0) return false;
-  // A running download stays listed, so that a cell which scrolls out and back in shares it.
-  if (download.CompleteList.empty() && !download.request) _downLoadDataList.erase(pending);
+  if (download.CompleteList.empty()) _downLoadDataList.erase(pending);
   return true;
 }
 
@@ -69,28 +68,39 @@ void SnapShotDownloadManager::StartQueued() {
   }
 }
 
+// The running download holds its own record: it goes on when everyone who waited for it lets go.
 void SnapShotDownloadManager::DonwLoadProcess(const DownLoadPtr& download) {
   ++_requestCnt;
-  const auto finish = [this, key = download->key](TexturePtr texture, const std::string& error) {
+  _running.push_back(download);
+  const auto finish = [this, record = download.get()](TexturePtr texture, const std::string& error) {
     // The callers only keep their placeholder: this is the one trace of why.
     if (!texture) Log::Warning("A picture could not be loaded: " + error);
-    Finish(key, texture);
+    Finish(record, texture);
   };
   download->request = std::make_unique<PictureDownload>(download->URL, DEFAULT_TIME_OUT,
                                                         PictureDownload::Done(this, finish), download->cover);
 }
 
-void SnapShotDownloadManager::Finish(const std::string& key, const TexturePtr& texture) {
-  const DownLoadPtr download = _downLoadDataList.at(key);
+void SnapShotDownloadManager::Finish(const DownLoadData* record, const TexturePtr& texture) {
+  const auto running = std::ranges::find(_running, record, &DownLoadPtr::get);
+  if (running == _running.end()) return;
+  const DownLoadPtr download = *running;
+  _running.erase(running);
   if (texture) {
     Deliver(*download, texture);
-    _downLoadDataList.erase(key);
+    Unlist(download);
   } else {
-    _downLoadDataList.erase(key);  // first, so that a callback can ask again
+    Unlist(download);  // first: a callback that asks again would otherwise wait on this finished record for ever
     for (const auto& complete : download->CompleteList) Guarded([&] { complete({}); });
   }
   --_requestCnt;
   StartQueued();
+}
+
+// A later asker may have listed a download of its own under the address meanwhile; that one stays.
+void SnapShotDownloadManager::Unlist(const DownLoadPtr& download) {
+  const auto listed = _downLoadDataList.find(download->key);
+  if (listed != _downLoadDataList.end() && listed->second == download) _downLoadDataList.erase(listed);
 }
 
 // One at a time and counted beforehand, since a callback may release its own reference or another's wait.
@@ -101,6 +111,7 @@ void SnapShotDownloadManager::Deliver(DownLoadData& download, const TexturePtr& 
   while (!download.CompleteList.empty()) {
     const OnDownloadComplete complete = std::move(download.CompleteList.front());
     download.CompleteList.pop_front();
+    // A receiver that is gone can never give its reference back, so counting it would keep the entry for ever.
     if (!complete) continue;
     ++_pullList[download.key].RefCount;
     Guarded([&] { complete({download.URL, texture}); });
@@ -120,6 +131,7 @@ void SnapShotDownloadManager::CheckPull() {
 
 void SnapShotDownloadManager::OnDestroy() {
   MonoSingleton::OnDestroy();
+  _running.clear();
   _downLoadDataList.clear();
   _requestList.clear();
   _pullList.clear();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/singleton.h"
 #include "engine/scene/texture.h"
@@ -51,7 +52,8 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
 
   void StartQueued();
   void DonwLoadProcess(const DownLoadPtr& download);
-  void Finish(const std::string& key, const TexturePtr& texture);
+  void Finish(const DownLoadData* record, const TexturePtr& texture);
+  void Unlist(const DownLoadPtr& download);
   void Deliver(DownLoadData& download, const TexturePtr& texture);
   bool StopWaiting(const std::string& key, const OnDownloadComplete& complete);
   void CheckPull();
@@ -59,6 +61,7 @@ class SnapShotDownloadManager final : public MonoSingleton<SnapShotDownloadManag
   std::map<std::string, DownLoadPtr> _downLoadDataList;  // queued or running, by PictureKey
   std::map<std::string, PullData> _pullList;             // by PictureKey
   std::deque<std::weak_ptr<DownLoadData>> _requestList;  // waiting for a slot; expired once nobody waits
+  std::vector<DownLoadPtr> _running;
   int _requestCnt = 0;
   bool _releasePull = false;
 };

@@ -19,11 +19,13 @@ using Status = QuarnoImageLoader::LOAD_STATUS;
 struct HeldHttp : Http {
   HttpCall Send(HttpRequest request, Done done) override {
     asked.push_back(request.url);
+    if (const auto held = open.find(request.url); held != open.end()) earlier.push_back(std::move(held->second));
     open[request.url] = std::move(done);
     return {};
   }
   std::vector<std::string> asked;
   std::map<std::string, Done> open;
+  std::vector<Done> earlier;  // of an address asked for again while open
 };
 
 struct Asker : Tracked {
@@ -117,6 +119,25 @@ TEST_F(PictureCache, RunsFourDownloadsAtATimeAndSkipsThoseGivenUp) {
   Fail("b");
   EXPECT_EQ(http->asked.back(), "g");
   EXPECT_THAT(first.answers, ElementsAre(""));
+}
+
+// Given up while it runs, a download goes on and pools its picture unheld; whoever asks meanwhile waits for a download
+// of their own, which the first one's end leaves alone.
+TEST_F(PictureCache, ADownloadGivenUpWhileRunningPoolsUnheldAndALaterAskerGetsItsOwn) {
+  cache->Get("a", first.Handler());
+  cache->Release("a", first.Handler());
+  cache->Get("a", second.Handler());
+  EXPECT_THAT(http->asked, ElementsAre("a", "a"));
+
+  ASSERT_EQ(http->earlier.size(), 1u);
+  http->earlier[0].Take()({.body = Texture::Create(2, 2)->EncodePng()});
+  app->WaitForIdle();
+  EXPECT_EQ(References("a"), 0);
+  EXPECT_TRUE(second.answers.empty());
+  Answer("a");
+  EXPECT_THAT(second.answers, ElementsAre("a"));
+  EXPECT_TRUE(first.answers.empty());
+  EXPECT_EQ(References("a"), 1);
 }
 
 TEST_F(PictureCache, ACallbackMayAskAgainAndRelease) {
