@@ -245,6 +245,18 @@ TEST_F(Home, TheBannerStripSpinsUntilItsBannersComeThenShowsEachOnesPicture) {
   }
 }
 
+// A refused banner list takes the strip's spinner away, as the notice says why, on the home page and on the pay page
+// whose strip was not listening when it failed.
+TEST_F(Home, ARefusedBannerListStopsTheStripsSpinners) {
+  server.Refuse("AI747", "error", "배너를 가져오지 못했습니다.");
+  StartAtHome();
+  app->Tap("확인");
+  EXPECT_FALSE(app->Sees("ADBannerPanel/ListLoading"));
+  app->Tap("QRBPay_Toggle");
+  app->WaitFor("CardPanel");
+  EXPECT_FALSE(app->Sees("QRBPay_Page/ADBannerPanel/ListLoading"));
+}
+
 TEST_F(Home, RefusedPricesLeaveTheTickerLoadingAndAskNoMore) {
   server.Refuse("AI610", "error", "시세를 가져오지 못했습니다.");
   StartAtHome();

@@ -8,7 +8,12 @@ namespace Trovi {
 void EventBannerManager::DownLoadBanner() {
   auto& api = GetApi<API::TagPageBanners>();
   api.CompleteMsg = {this, &EventBannerManager::CompleteTagPageBanners};
-  api.Request();
+  _failed = false;
+  // The strips wait for the list with a spinner: told of a failure, they stop it rather than turn it for good.
+  api.Request({this, [this] {
+                 _failed = true;
+                 OnDownLoadBannerFailed();
+               }});
 }
 
 void EventBannerManager::CompleteTagPageBanners(const API::TagPageBannersResponse& reply) {

@@ -29,10 +29,14 @@ class EventBannerManager final : public MonoSingleton<EventBannerManager> {
   const std::vector<BannerData>& BannerDataList() const { return _banners; }
   // Whether the server's list has come, even an empty one.
   bool HasBannerList() const { return _listed; }
+  // Whether the request for the list failed, which leaves it empty.
+  bool HasFailed() const { return _failed; }
   // Whether the picture at this address is still on its way.
   bool IsDownloading(const std::string& url) const { return _awaited.contains(url); }
 
   CompleteDownLoadBannerDataCallBack OnCompleteDownLoadBannerData;
+  // The request for the list failed; its notice has been shown.
+  CompleteDownLoadBannerDataCallBack OnDownLoadBannerFailed;
   // One download has ended; the texture is null if it failed.
   OnCompleteDownLoadTexture CompleteDownLoadTextureCallBack;
   // No picture is awaited any more. Never raised for an empty list.
@@ -47,6 +51,7 @@ class EventBannerManager final : public MonoSingleton<EventBannerManager> {
   std::map<std::string, HeldPicture> _pictures;  // by address
   std::set<std::string> _awaited;
   bool _listed = false;
+  bool _failed = false;
 };
 
 }  // namespace Trovi

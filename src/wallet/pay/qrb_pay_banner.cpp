@@ -24,7 +24,7 @@ QRBPayBanner::QRBPayBanner(Ref<UIBase> parent) : QRBPayPanelBase(std::move(paren
   _banners.Attach(_scroller, cell);
   // The list's spinner until the scene's banners have come: its empty look would say there are none while they load.
   const auto banners = EventBannerManager::Instance();
-  if (banners && !banners->HasBannerList()) {
+  if (banners && !banners->HasBannerList() && !banners->HasFailed()) {
     _banners.SetLoading();
   } else {
     _banners.SetRows(CurrentBanners());
@@ -42,6 +42,8 @@ void QRBPayBanner::OnEnable() {
   if (const auto banners = EventBannerManager::Instance()) {
     banners->CompleteDownLoadTextureCallBack.Add(this, &QRBPayBanner::SetTexture);
     banners->OnCompleteDownLoadBannerData.Add(this, &QRBPayBanner::UpdateBannerCounter);
+    banners->OnDownLoadBannerFailed.Add(this, &QRBPayBanner::StopLoading);
+    if (banners->HasFailed()) StopLoading();
   }
   CatchUpBannerPictures(_banners);
   StartWatcher();
@@ -51,6 +53,7 @@ void QRBPayBanner::OnDisable() {
   if (const auto banners = EventBannerManager::Instance()) {
     banners->CompleteDownLoadTextureCallBack.Remove({this, &QRBPayBanner::SetTexture});
     banners->OnCompleteDownLoadBannerData.Remove({this, &QRBPayBanner::UpdateBannerCounter});
+    banners->OnDownLoadBannerFailed.Remove({this, &QRBPayBanner::StopLoading});
   }
 }
 
@@ -63,6 +66,9 @@ Routine QRBPayBanner::UpdateBanner() {
 }
 
 void QRBPayBanner::SetTexture(const std::string& url, TexturePtr texture) { ShowBannerPicture(_banners, url, texture); }
+
+// The list did not come, as its notice said: no spinner, and no empty look either.
+void QRBPayBanner::StopLoading() { _banners.StopLoading(); }
 
 // Without banners there is no "1/0" to show.
 void QRBPayBanner::ShowCounter(int shownIndex) {

@@ -50,6 +50,7 @@ class QRBPayBanner final : public QRBPayPanelBase {
 
   void SetTexture(const std::string& url, TexturePtr texture);
   void UpdateBannerCounter();
+  void StopLoading();
   void ChangeBannerIdx(int bannerIdx);
 
  private:
