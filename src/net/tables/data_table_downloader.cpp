@@ -29,7 +29,8 @@ void DataTableDownLoader::StartNext() {
   Send();
 }
 
-// The client itself refuses every scheme but http and https.
+// A URL is sent as the server names it, but the client refuses every scheme but http and https: a "file://" from the
+// reply would otherwise read a file of the phone in as a table.
 void DataTableDownLoader::Send() {
   Http::Client().Send({.url = _curDownLoadData->URL, .timeOut = kTimeOut, .maxBytes = kMaxDocumentBytes},
                       {this, &DataTableDownLoader::Received});
@@ -52,7 +53,8 @@ void DataTableDownLoader::Failed(const std::string& why) {
     ++_retryCount;
     return Send();
   }
-  // The notice names no table, and while the video maker is open it is not shown at all.
+  // Without this line a table that failed for good would leave no trace of which one or why: the notice names none,
+  // and while the video maker is open there is no notice at all.
   Log::Error(_curDownLoadData->URL + " could not be downloaded: " + why);
   const auto* videoMaker = TryUse<VideoMakerPresence>();
   if (videoMaker && videoMaker->IsActive()) return;

@@ -74,7 +74,7 @@ void DataTable<Row>::JsonConvert(std::string_view document) {
     // would throw away the whole table over one missing column, and download it again at every start.
     Add(FromJson<Row>(row));
   }
-  Version = json[Row::kTable.versionKey].AsUInt64();
+  Version = FromJson<uint64_t>(json[Row::kTable.versionKey]);
 }
 
 template class DataTable<LeafletMallDataTable>;

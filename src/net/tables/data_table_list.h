@@ -25,7 +25,8 @@ class DataTableList {
   virtual ~DataTableList() = default;
 
   virtual std::string_view Name() const = 0;
-  std::string FileName() const { return std::string(Name()) + ".bytes"; }
+  // Always the name followed by ".bytes".
+  virtual const std::string& FileName() const = 0;
   // Null when no row has that key.
   virtual const DataTableBase* Get(uint64_t serialNo) const = 0;
 
@@ -44,8 +45,10 @@ template <class Row>
 class DataTable final : public DataTableList {
  public:
   static constexpr std::string_view NAME = Row::kTable.name;
+  static inline const std::string DATAFILENAME = std::string(NAME) + ".bytes";
 
   std::string_view Name() const override { return NAME; }
+  const std::string& FileName() const override { return DATAFILENAME; }
   const Row* Get(uint64_t serialNo) const override;
   // In the order they were added: the server's, or the cache file's.
   const std::vector<Row>& DataDic() const { return _rows; }

@@ -63,7 +63,8 @@ bool DataTableManager::WriteFile(const DataTableList& dataTableList) {
     Files::Write(GetLoadPath() + dataTableList.FileName(), dataTableList.Write());
     return true;
   } catch (const FileError& error) {
-    Log::Error(error.what());  // the notice says neither which file nor why
+    // Without this line a failed write would leave no trace of which file or why: the notice names neither.
+    Log::Error(error.what());
     ShowNotice("데이터 쓰기 실패 앱 권환 및 저장소 용량 확인 바랍니다.", [] { Use<Application>().Quit(); });
     return false;
   }

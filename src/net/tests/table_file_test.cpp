@@ -91,6 +91,12 @@ TEST(TableFile, LaysRowsOutByteForByte) {
       "0000000000000000 01000000 0100000000000000 c801" + std::string(400, '7'));
 }
 
+// The battery table's class is misspelt; its name and its file are not.
+TEST(TableFile, NamesTheFileAfterTheTable) {
+  EXPECT_EQ(BattertChargeDataTable_List::DATAFILENAME, "BatteryChargeDataTable.bytes");
+  EXPECT_EQ(BattertChargeDataTable_List().FileName(), "BatteryChargeDataTable.bytes");
+}
+
 TEST(TableFile, DamageLeavesVersionZeroAndTheEarlierRows) {
   const std::string first = "0100000000000000 0161";
   const struct {
@@ -144,10 +150,10 @@ TEST(TableFile, LaysThePaymentProductsOutByteForByte) {
 }
 
 TEST(TableFile, RejectsADocumentThatIsNoTable) {
-  for (const char* document :
-       {"", "<html>", "[]", R"({"vip_version": 1})", R"({"vip_data": {}})", R"({"vip_data": [null]})",
-        R"({"vip_data": [{"serialno": 1}, {"serialno": 1}]})", R"({"vip_data": [{"serialno": -1}]})",
-        R"({"vip_data": [{"coin_mining": 4294967296}]})"}) {
+  for (const char* document : {"", "<html>", "[]", R"({"vip_version": 1})", R"({"vip_data": {}})",
+                               R"({"vip_data": [null]})", R"({"vip_data": [{"serialno": 1}, {"serialno": 1}]})",
+                               R"({"vip_data": [{"serialno": -1}]})", R"({"vip_data": [{"coin_mining": 4294967296}]})",
+                               R"({"vip_version": "x", "vip_data": []})", R"({"vip_version": -1, "vip_data": []})"}) {
     EXPECT_THROW(VipDataTable_List().JsonConvert(document), std::runtime_error) << document;
   }
 }
