@@ -277,6 +277,7 @@ Ref<SceneObject> ARViewGameManager::MakeMonster(const std::string& prefabName) {
   return _monster;
 }
 
+// The scene's default pair is the sheet's "default" sprites, so a normal monster, which asks for them, has no other.
 void ARViewGameManager::SetTargetImages(Ref<SceneObject> monster, const std::string& baseName) {
   _catchSprite = SpriteLoaderManager::GetSprite(_folder, ".png", baseName + "_bg");
   _matchSprite = SpriteLoaderManager::GetSprite(_folder, ".png", baseName + "_outline");

@@ -174,7 +174,9 @@ class ARViewGameManager : public MonoSingleton<ARViewGameManager> {
     StartRoutine(WaitForResult(&api));
   }
   void OnResultFailed();
-  // What a hunt's result shows; a store monster's reward comes from the reply.
+  // What a hunt's result shows; a store monster's reward comes from the reply. A fresh record each time: a shared
+  // one would keep an earlier store hunt's coupon and points, which a later hunt that writes none would show as won and
+  // add to the balance.
   HuntResultParam ResultOf(uint32_t lp, const API::FinishMonsterHuntResponse* reply);
   // A notice, and back to the map.
   void AbandonHunt(const std::string& why);

@@ -1,9 +1,7 @@
 #include "ar_hunt/game/hunt_results.h"
 
-#include "ar_hunt/game/hand_off.h"
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
-#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 
 namespace Trovi {
@@ -26,18 +24,9 @@ int TotalDamage(const BattleRecord& record) {
 
 }  // namespace
 
-// A scene with no result popups would leave the player on a finished hunt with no way out: back to the map.
-void ShowHuntResult(const HuntResultParam& param) {
-  if (HuntResultPopups* popups = TryUse<HuntResultPopups>()) return popups->ShowHuntResult(param);
-  Log::Info("The hunt's result popup is not there: back to the map");
-  ReturnToMap();
-}
+void ShowHuntResult(const HuntResultParam& param) { Use<HuntResultPopups>().ShowHuntResult(param); }
 
-void ShowBossResult(const BossResultParam& param) {
-  if (HuntResultPopups* popups = TryUse<HuntResultPopups>()) return popups->ShowBossResult(param);
-  Log::Info("The boss's result popup is not there: back to the map");
-  ReturnToMap();
-}
+void ShowBossResult(const BossResultParam& param) { Use<HuntResultPopups>().ShowBossResult(param); }
 
 std::string NormalResultJson(const BattleRecord& record) {
   Json result = Json::Object();

@@ -37,7 +37,7 @@ struct BossResultParam {
   uint64_t MyRank = 0;
 };
 
-// The result popups, which leave the scene for the map. Without them a hunt's result returns to the map at once.
+// The result popups, which leave the scene for the map.
 class HuntResultPopups {
  public:
   virtual ~HuntResultPopups() = default;
