@@ -1,3 +1,4 @@
+#include "engine/base/text.h"
 #include "startup/device/plugin_manager.h"
 
 namespace Trovi {
@@ -51,7 +52,7 @@ int32_t PluginManager::byteArrayToInt(std::span<const uint8_t, 4> bytes) {
   return static_cast<int32_t>(value);
 }
 
-std::string PluginManager::ByteToString(ByteView bytes) { return ToText(bytes); }
+std::string PluginManager::ByteToString(ByteView bytes) { return EncodeUtf8(DecodeUtf8(ToText(bytes))); }
 
 std::optional<std::vector<Contact>> PluginManager::ReadPhoneNumberFile(ByteView file) {
   Cursor cursor(file);

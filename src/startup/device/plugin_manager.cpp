@@ -27,7 +27,8 @@ void PluginManager::PhoneNumberInfoResponse(const std::string& result) {
   Log::Info("PhoneNumberInfo 3");
   const std::optional<Bytes> file = Files::TryRead(FilePath());
   const std::optional<std::vector<Contact>> contacts = file ? ReadPhoneNumberFile(*file) : std::nullopt;
-  // Answered as a refusal is: the screen that asked waits behind its overlay, and would wait for good.
+  // Answered as a refusal is: the screen that asked waits behind its overlay, and would wait for good. The line says
+  // which, as a damaged file would otherwise pass unseen.
   if (!contacts) {
     Log::Warning(file ? "PhoneNumber.dat is damaged" : "PhoneNumber.dat is missing");
     return PhoneNumberInfoResponseMsg(nullptr);

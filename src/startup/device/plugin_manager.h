@@ -37,7 +37,7 @@ class PluginManager final : public MonoSingleton<PluginManager> {
 
   // The file's numbers are big-endian, as the plugin writes them.
   static int32_t byteArrayToInt(std::span<const uint8_t, 4> bytes);
-  // The platform's default text encoding, which is UTF-8.
+  // The platform's default text encoding, which is UTF-8: a broken sequence reads as one U+FFFD.
   static std::string ByteToString(ByteView bytes);
   // The contacts in file order. Nothing when the file ends early or holds an impossible length; a count of 0 or less
   // is an empty list.

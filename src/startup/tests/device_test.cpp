@@ -100,6 +100,39 @@ TEST_F(Contacts, AnUndecodablePhotoGivesNoThumbnail) {
   EXPECT_EQ((*received)[0].Thumnail, nullptr);
 }
 
+// The picture's own size wins over the one the file claims beside it.
+TEST_F(Contacts, APhotoBecomesAThumbnailOfItsOwnSize) {
+  const TexturePtr photo = Texture::Create(3, 2);
+  Files::Write(FilePath(),
+               WriteContactsFile(
+                   {{.name = "정유나", .phone = "01067890123", .photo = Contact::Photo{64, 64, photo->EncodePng()}}}));
+  PluginManager::Instance()->PhoneNumberInfoResponse("true");
+  ASSERT_TRUE(received);
+  ASSERT_EQ(received->size(), 1u);
+  const TexturePtr& thumbnail = (*received)[0].Thumnail;
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(std::pair(thumbnail->Width(), thumbnail->Height()), std::pair(3, 2));
+}
+
+// Without a listener the answer is still read, and goes to nobody.
+TEST_F(Contacts, AnAnswerWithoutAListenerIsReadForNobody) {
+  PluginManager::Instance()->PhoneNumberInfoResponseMsg = nullptr;
+  phone.device->contacts = {{.name = "한지우", .phone = "01078901234"}};
+  PluginManager::Instance()->RequestPhoneNumberInfo();
+  app->WaitUntil([&] { return app->Logged("PhoneNumberInfo 5"); });
+  EXPECT_FALSE(answered);
+}
+
+// Texts are decoded as UTF-8: Korean comes out unchanged, and a broken sequence reads as one replacement character.
+TEST_F(Contacts, NamesAreDecodedAsTheDefaultTextEncoding) {
+  Files::Write(FilePath(), WriteContactsFile({{.name = "김\xFF하늘", .phone = "010\xE3\x80"}}));
+  PluginManager::Instance()->PhoneNumberInfoResponse("true");
+  ASSERT_TRUE(received);
+  ASSERT_EQ(received->size(), 1u);
+  EXPECT_EQ((*received)[0].FullName, "김\uFFFD하늘");
+  EXPECT_EQ((*received)[0].Phone, "010\uFFFD");
+}
+
 // The file's numbers are signed, 32 bits and big-endian.
 TEST(PhoneNumberFile, NumbersAreSignedAndBigEndian) {
   struct Case {
