@@ -7,11 +7,11 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
-#include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "net/tables/lookups.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
@@ -41,14 +41,13 @@ const std::string& PanelRowPath() {
 }  // namespace
 
 void UIShopCell::Awake() {
-  _itemRawImg = Child<UrlPicture>(ITEM_IMG);
+  _itemRawImg = Child<RawImage>(ITEM_IMG);
   _itemNameText = Child<Text>(ITEM_NAME_TEXT);
   _buyPriceText = Child<Text>(BUY_PRICE_TEXT);
   _randomPickPriceText = Child<Text>(RANDOM_PICK_PRICE_TEXT);
   _remainingAmountText = Child<Text>(REMAINING_AMOUNT_TEXT);
   _emptyBox = Child(EMPTY_BOX_IMAGE);
   Child<Button>(MORE_INFO_BUTTON)->OnClick.Add(this, &UIShopCell::ClickMoreInfoButton);
-  _itemRawImg->OnLoaded.Add(this, &UIShopCell::DownloadComplete);
 }
 
 void UIShopCell::SetData(const CouponData& couponData, uint32_t remainingAmount, bool enableBuy, UIShopPage& parent) {
@@ -70,25 +69,40 @@ void UIShopCell::UpdateRemainingAmount(uint32_t amount) {
   _remainingAmountText->SetText(Format(REMAINING_AMOUNT, amount));
 }
 
-// The cell's picture holds its own claim on the shared cache, so giving it back touches no other screen's.
+// A picture that the cache holds arrives at once, through DownloadComplete as a download does.
 void UIShopCell::SetItemTexture() {
-  _itemRawImg->SetUrl(_couponData.img);
-  if (_itemRawImg->GetTexture()) _emptyBox->SetActive(false);
+  const auto& pictures = _parent->CouponTextureDic;
+  if (const auto found = pictures.find(_couponData.img); found != pictures.end()) {
+    ShowTexture(found->second);
+    return;
+  }
+  _download.Load(_couponData.img, {this, [this](TexturePtr texture) { DownloadComplete(_download.Url(), texture); }});
 }
 
-// The picture goes back with the claim, so the placeholder stands in for it until the cell shows again.
-void UIShopCell::ReleaseDownLoad() {
-  _itemRawImg->Clear();
-  _emptyBox->SetActive(true);
+// Only the hold goes: the picture stays beneath the placeholder, which the next coupon bound here shows over it.
+void UIShopCell::ReleaseDownLoad() { _download.Release(); }
+
+void UIShopCell::DownloadComplete(const std::string& url, TexturePtr texture) {
+  if (!texture) {
+    _emptyBox->SetActive(true);
+    return;
+  }
+  _parent->CouponTextureDic.try_emplace(url, texture);
+  ShowTexture(std::move(texture));
 }
 
-void UIShopCell::DownloadComplete(TexturePtr texture) { _emptyBox->SetActive(!texture); }
+void UIShopCell::ShowTexture(TexturePtr texture) {
+  _itemRawImg->SetTexture(std::move(texture));
+  _emptyBox->SetActive(false);
+}
 
 void UIShopCell::ClickMoreInfoButton() {
   auto& param = UILeafletMallCouponDetailPopUp::Param();
   param = {};
   param.Data = _couponData;
-  param.Texture = _itemRawImg->Url();
+  // The popup takes its own hold by the address, so a picture still on its way here arrives there too; handed the
+  // texture, it would stay blank, since a shop cell never tells it of a late picture.
+  param.Texture = _couponData.img;
   param.EnableBuy = _enableBuy;
   if (_parent) param.Parent = {_parent.Get(), &UIShopPage::RemoveCoupon};
   param.Cell = {this, &UIShopCell::UpdateRemainingAmount};

@@ -2,16 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/base/subscription.h"
 #include "engine/scene/texture.h"
 #include "engine/ui/recycling_list.h"
 #include "main/shell/main_scene_page_base.h"
+#include "net/images/held_picture.h"
 #include "shop/mall/category_panels.h"
 #include "shop/mall/shop_catalogue.h"
 
 namespace engine {
+class RawImage;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -19,7 +23,6 @@ class Toggle;
 namespace Trovi {
 
 class UIShopPage;
-class UrlPicture;
 
 // One coupon of the shop page: picture, title, both prices and what is left this month; it opens the coupon's detail.
 class UIShopCell final : public UIBase {
@@ -41,18 +44,20 @@ class UIShopCell final : public UIBase {
   // kept from an earlier binding, a coupon sold out since showed stock left and opened its detail as buyable.
   void SetData(const CouponData& couponData, uint32_t remainingAmount, bool enableBuy, UIShopPage& parent);
   void UpdateRemainingAmount(uint32_t amount);
-  // The picture is asked for while the cell is in view, and given back as it leaves.
+  // The picture comes from the page's pictures, or else is asked of the scene's cache while the cell is in view; the
+  // hold on the cache is given back as the cell leaves.
   void SetItemTexture();
   void ReleaseDownLoad();
+  void DownloadComplete(const std::string& url, TexturePtr texture);
   void ClickMoreInfoButton();
 
   const CouponData& Coupon() const { return _couponData; }
   bool EnableBuy() const { return _enableBuy; }
 
  private:
-  void DownloadComplete(TexturePtr texture);
+  void ShowTexture(TexturePtr texture);
 
-  Ref<UrlPicture> _itemRawImg;
+  Ref<RawImage> _itemRawImg;
   Ref<Text> _itemNameText;
   Ref<Text> _buyPriceText;
   Ref<Text> _randomPickPriceText;
@@ -62,6 +67,7 @@ class UIShopCell final : public UIBase {
   CouponData _couponData;
   bool _bound = false;
   bool _enableBuy = false;
+  HeldPicture _download;
 };
 
 // The ticket and order switches of the shop page: every coupon or the buyable ones, and the price upwards or downwards.
@@ -133,6 +139,9 @@ class UIShopPage final : public MainScenePageBase, public ListSource {
   bool EmptyShown() const;
   bool HorizontalPanelShown() const;
   const Ref<RecyclingList>& Scroller() const { return _scroller; }
+
+  // The coupon pictures by address, kept for the page's life and shared by its cells.
+  std::map<std::string, TexturePtr> CouponTextureDic;
 
  private:
   void InitializeShopData();

@@ -4,6 +4,7 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -362,6 +363,41 @@ TEST_F(ShopPage, ACouponWhosePictureFailsKeepsItsPlaceholder) {
   app->WaitForIdle();
   ASSERT_TRUE(page->Scroller()->CellAt<UIShopCell>(2));
   EXPECT_TRUE(placeholderShown(2));
+  app->Shot("shop-picture-failed");
+}
+
+// The page keeps the pictures its coupons have shown: a coupon back in view shows its picture at once, without a new
+// download, even after the scene's cache has let that picture go.
+TEST_F(ShopPage, ACouponBackInViewShowsThePagesPictureWithoutANewDownload) {
+  CouponData pictured = Coupon(1, 100);
+  pictured.img = Row<LeafletMallDataTable>(1)->subCategory.at(0).couponList.at(0).img;
+  const std::string path = pictured.img.substr(pictured.img.find("/pictures/"));
+  std::vector<CouponData> coupons{pictured};
+  for (uint64_t id = 2; id <= 20; ++id) coupons.push_back(Coupon(id, 100 + id));
+  UseTable({{0, {{.category = "인기", .couponList = coupons}}}});
+  Open();
+  const auto list = page->Scroller();
+  const auto pictureShown = [&] {
+    const auto cell = list->CellAt<UIShopCell>(1);
+    return cell && !cell->Child(UIShopCell::EMPTY_BOX_IMAGE)->ActiveSelf() &&
+           cell->Child<RawImage>(UIShopCell::ITEM_IMG)->GetTexture();
+  };
+  app->WaitUntil(pictureShown);
+  const int downloads = server.Count(path);
+  ASSERT_GT(downloads, 0);
+
+  // A pool full of pictures held elsewhere: the cache lets ours go as soon as the cell gives it back.
+  auto& pool = SnapShotDownloadManager::OfScene()->PullList();
+  for (int i = 0; i < static_cast<int>(SnapShotDownloadManager::MAX_PULL_COUNT); ++i) {
+    pool["held elsewhere " + std::to_string(i)] = {nullptr, 1};
+  }
+  list->SetScrollPosition(list->EndOf(8));
+  app->WaitUntil([&] { return !list->CellAt<UIShopCell>(1) && !pool.contains(pictured.img); });
+  list->SetScrollPosition(0);
+  app->WaitUntil([&] { return list->CellAt<UIShopCell>(1) != nullptr; });
+  EXPECT_TRUE(pictureShown());
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count(path), downloads);
 }
 
 // Giving the picture back twice, as a cell that is hidden again does, leaves another holder's reference alone.

@@ -21,8 +21,15 @@ Panel {
                 Layout.preferredHeight: 192
                 radius: 24
                 color: Theme.fill
-                Icon { objectName: "EmptyBox_Img"; anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
-                UrlPicture { objectName: "Item_Img"; anchors.fill: parent; radius: 24; fit: "cover" }
+                Picture { objectName: "Item_Img"; anchors.fill: parent; radius: 24; fit: "cover" }
+                // Over the picture, so that a recycled cell shows it, not the coupon before's picture, until its own comes.
+                Panel {
+                    objectName: "EmptyBox_Img"
+                    anchors.fill: parent
+                    radius: 24
+                    color: Theme.fill
+                    Icon { anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
+                }
             }
             ColumnLayout {
                 Layout.fillWidth: true
