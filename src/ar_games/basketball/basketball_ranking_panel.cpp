@@ -26,14 +26,12 @@ void ARBasketballRankingPanel::SetActivePanel(bool value) {
 void ARBasketballRankingPanel::RequestBasketballRankingData() {
   // The event gate says itself why the round is closed; the panel says what that means for the player's gains.
   const bool open = EventStatusCheckManager::Instance()->CheckBasketBallGame();
-  if (!open) {
-    _eventEmptyText->Set("text", BASKETBALL_NOTICE_MESSAGE);
-    _eventEmptyText->Set("detail", "");
-  }
+  if (!open) _eventEmptyText->Set("text", BASKETBALL_NOTICE_MESSAGE);
   _eventEmptyText->SetActive(!open);
   _scroller->Object()->SetActive(open);
   _myRankingCell->Object()->SetActive(open && _myRowFilled);
   if (!open || !Rows().empty()) return;
+  // Like every list, it shows its loading look until the reply, and drops it when the request fails.
   _rankingDataList.SetLoading();
   _request.CompleteMsg = {this, &ARBasketballRankingPanel::CompleteGettingBasketballRanking};
   _request.Request({this, [this] { _rankingDataList.StopLoading(); }});

@@ -25,7 +25,8 @@ class ARBasketballRankingPanel final : public RankingPopUpPanelBase {
   const std::vector<RankingData>& Rows() const { return _rankingDataList.Rows(); }
 
  private:
-  // The rows held from the first; while none are held the list stays as it is.
+  // The rows held from the first. While none are held the list keeps its loading look: refreshed empty, it would say
+  // that nobody has played while the ranking is still on its way.
   void Refill() override {
     if (!Rows().empty()) _rankingDataList.SetRows(Rows());
   }

@@ -83,11 +83,22 @@ class BasketballTab : public RankingPopup {
   }
 };
 
-// A round that nobody has played yet is asked for again when the tab shows next; once rows came, never again.
+// A round that nobody has played yet is asked for again when the tab shows next, and while that answer is on its way
+// the list turns rather than saying that nobody has played; once rows came, it is never asked again.
 TEST_F(BasketballTab, ARankingWithoutRowsIsAskedForAgainAtTheNextShowing) {
   server.PatchReply("AI314", R"({"ranking_data": []})");
   Open();
   EXPECT_TRUE(popup->BasketballPanel().Rows().empty());
+  EXPECT_TRUE(app->Sees("Basketball_List/ListEmpty"));
+  server.Delay("AI314", 1000);
+  OpenBossTab();
+  app->WaitForIdle();
+  OpenBasketballTab();
+  app->Step();
+  EXPECT_TRUE(app->Sees("Basketball_List/ListLoading"));
+  EXPECT_FALSE(app->Sees("Basketball_List/ListEmpty"));
+  app->WaitUntilGone("Basketball_List/ListLoading");
+  EXPECT_FALSE(popup->BasketballPanel().Rows().empty());
   for (int showing = 0; showing < 2; ++showing) {
     OpenBossTab();
     app->WaitForIdle();
@@ -110,22 +121,27 @@ TEST_F(BasketballTab, OnlyTheFirstThreeAreMarkedAndAnUnplayedOwnRowIsEmpty) {
                                  server.Member()["id"].AsString() + R"(", "mb_nick": "나", "score": 0}})");
   Open();
   app->WaitUntil([&] { return RowOf("부엉이"); }, 5);
+  // Another player's login e-mail shows only its first letters.
   struct Row {
     const char* nick;
     bool medal;
     const char* rank;
     const char* score;
+    const char* id;
   };
-  for (const Row& row : {Row{"호랑이", true, "", "1,234,567"}, Row{"곰", true, "", "900"}, Row{"여우", true, "", ""},
-                         Row{"부엉이", false, "", "12"}}) {
+  for (const Row& row :
+       {Row{"호랑이", true, "", "1,234,567", "tig***@trovi.kr"}, Row{"곰", true, "", "900", "bea***@trovi.kr"},
+        Row{"여우", true, "", "", "fox***@trovi.kr"}, Row{"부엉이", false, "", "12", "owl***@trovi.kr"}}) {
     const auto cell = RowOf(row.nick);
     ASSERT_TRUE(cell) << row.nick;
     EXPECT_EQ(Medalled(cell), row.medal) << row.nick;
     EXPECT_EQ(TextOf(cell, "MyRank_Text"), row.rank) << row.nick;
     EXPECT_EQ(TextOf(cell, "Score_Text"), row.score) << row.nick;
+    EXPECT_EQ(TextOf(cell, "Id_Text"), row.id) << row.nick;
   }
   const auto mine = popup->Child<UIBasketBallRankingCell>("UIBasketBallRankingCell");
   EXPECT_TRUE(app->Sees("UIBasketBallRankingCell"));
+  EXPECT_EQ(TextOf(mine, "Id_Text"), server.Member()["id"].AsString());
   EXPECT_EQ(TextOf(mine, "MyRank_Text"), "");
   EXPECT_EQ(TextOf(mine, "Score_Text"), "");
   EXPECT_FALSE(Medalled(mine));

@@ -65,9 +65,11 @@ TEST_F(BarScenePiecesTest, TheGamePopupsGatesSayWhyNotOnce) {
   EXPECT_FALSE(app->Sees("UIMainSceneGamePopUp"));
 }
 
-// With the round open and a chance left, the basketball entry asks for the ranking and shows it, with no notice.
+// With the round open and a chance left, the basketball entry asks for the ranking and shows it, with no notice, and
+// with the reply's period although this is not the home page's door.
 TEST_F(BarScenePiecesTest, AnOpenBasketballRoundShowsItsRanking) {
   server.PatchState(R"({"content": {"rules": {"basketball_status": 1, "basketball_available_quantity": 2}}})");
+  server.PatchReply("AI314", R"({"start_date": "2026-12-28", "end_date": "2027-01-03"})");
   EventStatusCheckManager::Instance()->RequestStatus();
   app->WaitForIdle();
   ShowPopup<UIMainSceneGamePopUp>();
@@ -77,6 +79,7 @@ TEST_F(BarScenePiecesTest, AnOpenBasketballRoundShowsItsRanking) {
   app->WaitFor("UIBasketBallRankingPopUp");
   EXPECT_EQ(server.Count("AI314"), 1);
   EXPECT_TRUE(ConfirmNotices().empty());
+  EXPECT_THAT(app->TextOf("Duration_Text"), testing::HasSubstr("2026-12-28 ~ 2027-01-03"));
 }
 
 TEST_F(BarScenePiecesTest, ClosingTheGamePopupDuringTheMainTourAdvancesIt) {

@@ -115,9 +115,10 @@ TEST_F(LeafletViewer, TheLogoShowsWhenItsPictureComesAndStaysThroughOneThatFails
   const auto bar = Open(std::make_shared<KindMapMarker>(BANNERY_TYPE::MAX_YTPE, 51))->BottomAdver();
   const Ref<SceneObject> logo = bar->Object()->Find("texture_logo");
   const auto shown = [&] { return logo->Require<RawImage>()->GetTexture(); };
-  EXPECT_FALSE(logo->ActiveSelf());
+  EXPECT_FALSE(shown());
   bar->ShowLeaflet("모닝브루", server.Url() + "/pictures/avatar/thumb-cat.png");
-  app->WaitUntil([&] { return logo->ActiveSelf(); });
+  app->WaitUntil([&] { return shown() != nullptr; });
+  EXPECT_TRUE(logo->ActiveSelf());
   EXPECT_EQ(server.Count("/pictures/avatar/cat.png"), 1);
   const TexturePtr cat = shown();
   ASSERT_TRUE(cat);

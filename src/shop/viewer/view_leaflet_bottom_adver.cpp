@@ -44,8 +44,7 @@ void ViewLeafletBottomAdverUGUI::Awake() {
   text_title = Child<Text>("text_title");
   text_dateLimit = Child<Text>("text_dateLimit");
   for (const auto& text : {text_storeName, text_contents, text_title, text_dateLimit}) text->SetPlainText("");
-  // No logo has come yet, which shows as an empty address does.
-  texture_logo->Object()->SetActive(false);
+  // Until a viewer gives an address the link button would open nothing (see SetLinkURL).
   btn_linkURL->Object()->SetActive(false);
 }
 
@@ -81,7 +80,7 @@ void ViewLeafletBottomAdverUGUI::LaunchPanel(bool b_show) {
 void ViewLeafletBottomAdverUGUI::ArmLock() {
   // A drain still running from an earlier leaflet would free the button before this one's first frame.
   _coolDown.Stop();
-  // The overlay takes the pointer in the template; the button is off as well, so that nothing earns under it.
+  // The overlay leaves the button's top and bottom edges uncovered; switched off, a tap there earns nothing either.
   btn_earnLeaflet->SetInteractable(false);
   Img_earnDisable->SetActive(true);
   Img_earnDisable->Set("fillAmount", 1);
@@ -115,6 +114,7 @@ void ViewLeafletBottomAdverUGUI::EarnLeaflet(const std::string& s_loadLeafletID)
   const std::optional<int64_t> leaflet = ParseInt<int64_t>(s_loadLeafletID);
   // An id that is no number names no leaflet either: reading it as one would throw and leave the tap unanswered.
   if (s_loadLeafletID.empty() || !leaflet) {
+    // The notice speaks of an empty event; the log keeps what the id really was.
     if (!s_loadLeafletID.empty()) Log::Info("The leaflet id is not a number: " + s_loadLeafletID);
     ShowNotice(kEmptyEvent);
     return Play(kWarningSound);

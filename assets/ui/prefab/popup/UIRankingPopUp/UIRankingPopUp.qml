@@ -38,8 +38,6 @@ Page {
                 objectName: "EventEmpty_Text"
                 Layout.topMargin: 96
                 art: "ranking"
-                text: "지금은 농구 대회가 열리지 않았어요."
-                detail: "대회가 열리면 이번 주 순위가 여기에 보여요."
             }
             RecycleList {
                 objectName: "Basketball_List"
