@@ -60,7 +60,7 @@ TEST_F(MileagePopup, TheLadderShowsTheNextThresholdAndChargesOnlyBelowTheTopWhil
       app->Tap("확인");
     }
     popup->Close();
-    app->Wait(0.5);
+    app->WaitUntilGone("UIMileagePopUp");
   }
   EXPECT_EQ(server.Count("AI761"), 0);
 }

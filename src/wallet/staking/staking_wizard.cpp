@@ -43,22 +43,30 @@ void StepBase::Enter() { _parent->SetActive(true); }
 void StepBase::Exit() { _parent->SetActive(false); }
 void StepBase::CloseClick() { _popup->Close(); }
 
-ForwardStep::ForwardStep(Ref<UIPopupBase> popup, int number, const char* forward, const char* cancel, Action next)
+ConfirmStep::ConfirmStep(Ref<UIPopupBase> popup, int number, Action next)
     : StepBase(popup, number), _next(std::move(next)) {
-  _parent->Child<Button>(forward)->OnClick.Add(this, [this] { _next(); });
-  if (cancel) _parent->Child<Button>(cancel)->OnClick.Add(this, &ForwardStep::CloseClick);
+  _parent->Child<Button>("Yes_Btn")->OnClick.Add(this, &ConfirmStep::YesClick);
+  _parent->Child<Button>("No_Btn")->OnClick.Add(this, &ConfirmStep::NoClick);
 }
 
+void ConfirmStep::YesClick() { _next(); }
+void ConfirmStep::NoClick() { CloseClick(); }
+
 TermsStep::TermsStep(Ref<UIPopupBase> popup, int number, uint64_t textNo, Action next)
-    : ForwardStep(popup, number, "Join_Btn", "Cancle_Btn", std::move(next)) {
+    : StepBase(popup, number), _next(std::move(next)) {
   const auto* terms = Row<StakingTextDataTable>(textNo);
   _parent->Child<Text>("Desc_Text")->SetText(terms ? terms->default_description : "");
+  _parent->Child<Button>("Join_Btn")->OnClick.Add(this, &TermsStep::JoinClick);
+  _parent->Child<Button>("Cancle_Btn")->OnClick.Add(this, &TermsStep::CancleClick);
 }
 
 void TermsStep::Enter() {
   StepBase::Enter();
   ScrollToTopAfterThisFrame(*_popup, _parent->Child<ScrollView>("Scroll View"));
 }
+
+void TermsStep::JoinClick() { _next(); }
+void TermsStep::CancleClick() { CloseClick(); }
 
 PasswordStep::PasswordStep(Ref<UIPopupBase> popup, int number, std::string& password, Action next)
     : StepBase(popup, number),

@@ -47,20 +47,28 @@ class StepBase : public Tracked {
   Ref<UIPopupBase> _popup;
 };
 
-// A step that only asks to go on: its forward button calls `next`; its cancel button, where it has one, closes.
-class ForwardStep : public StepBase {
+// The first step of both wizards: "Yes_Btn" goes on, "No_Btn" closes.
+class ConfirmStep : public StepBase {
  public:
-  ForwardStep(Ref<UIPopupBase> popup, int number, const char* forward, const char* cancel, Action next);
+  ConfirmStep(Ref<UIPopupBase> popup, int number, Action next);
+  void YesClick();
+  void NoClick();
 
  private:
   Action _next;
 };
 
-// The terms: the table's text in a scroll view that starts at the top at every entry.
-class TermsStep : public ForwardStep {
+// The terms, the table's text in a scroll view that starts at the top at every entry: "Join_Btn" goes on,
+// "Cancle_Btn" closes.
+class TermsStep : public StepBase {
  public:
   TermsStep(Ref<UIPopupBase> popup, int number, uint64_t textNo, Action next);
   void Enter() override;
+  void JoinClick();
+  void CancleClick();
+
+ private:
+  Action _next;
 };
 
 // The steps of one wizard, one of them shown. They move forward only; every step can close the wizard.

@@ -151,7 +151,7 @@ void UIStakingJoinPopUp::Init() {
   const Ref<UIStakingJoinPopUp> self = this;
   const auto next = [this](JOIN_STEP_TYPE step) { return Action(this, [this, step] { ChangeStep(step); }); };
   auto& steps = _stakingJoinStepArray.Steps();
-  steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn", next(STEP_2));
+  steps[0] = std::make_unique<staking::ConfirmStep>(self, 1, next(STEP_2));
   steps[1] = std::make_unique<staking::TermsStep>(self, 2, StakingTextDataTable::kTerms, next(STEP_3));
   steps[2] = std::make_unique<StakingJoinStep_3>(self);
   steps[3] = std::make_unique<StakingJoinStep_4>(self);

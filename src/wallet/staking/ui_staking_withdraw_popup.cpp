@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
 #include "records/tables/grade_tables.h"
@@ -22,31 +23,44 @@ constexpr char WITHDRAWN[] = "스테이킹 철회 완료.";
 
 }  // namespace
 
-// The step texts are filled here, once: a closed popup of this kind is destroyed, so each opening makes it anew.
+// The grade that is given up, and the QRB held now and to come back.
+class UIStakingWithDrawPopUp::StakingJoinStep_3 final : public StakingJoinStepBase {
+ public:
+  explicit StakingJoinStep_3(Ref<UIStakingWithDrawPopUp> popup)
+      : StakingJoinStepBase(popup, 3), _uIStakingWithDrawPopUp(popup) {
+    const auto* grade = staking::JoinedGrade();
+    _parent->Child<Text>("Desc_Img/Grade_Text")->SetText(grade ? grade->grade_name : "");
+    _parent->Child<Text>("Desc_Img/YearRate_Text")
+        ->SetText(Format(YEAR_RATE_PREFIX, grade ? grade->interest_rate_description : ""));
+    _parent->Child<Text>("Desc_Img/JoinCondition_Text")
+        ->SetText(Format(JOIN_CONDITION_PREFIX, grade ? grade->membership_conditions_description : ""));
+    PlayerInfo& player = *PlayerInfo::GetInstnace();
+    _parent->Child<Text>("CurQRBBack_Img/Count_Text")->SetText(player.GetTokenCount(StakingCheckManager::QRB_PREFIX));
+    _parent->Child<Text>("GetQRBBack_Img/Count_Text")->SetText(player.MyInfo().staking_regist_token_count);
+    _parent->Child<Button>("Next_Btn")->OnClick.Add(this, &StakingJoinStep_3::NextClick);
+  }
+
+  void NextClick() { _uIStakingWithDrawPopUp->ChangeStep(STEP_4); }
+
+ private:
+  Ref<UIStakingWithDrawPopUp> _uIStakingWithDrawPopUp;
+};
+
+// The step texts are filled as the steps are made, once: a closed popup of this kind is destroyed, so each opening
+// makes it anew.
 void UIStakingWithDrawPopUp::Init() {
   const Ref<UIStakingWithDrawPopUp> self = this;
   const auto next = [this](JOIN_STEP_TYPE step) { return Action(this, [this, step] { ChangeStep(step); }); };
   auto& steps = _stakingJoinStepArray.Steps();
-  steps[0] = std::make_unique<staking::ForwardStep>(self, 1, "Yes_Btn", "No_Btn", next(STEP_2));
-  steps[1] = std::make_unique<staking::TermsStep>(self, 2, DEFAULT_DESC_NO, next(STEP_3));
-  steps[2] = std::make_unique<staking::ForwardStep>(self, 3, "Next_Btn", nullptr, next(STEP_4));
-  steps[3] = std::make_unique<staking::PasswordStep>(self, 4, _password, next(STEP_5));
-  steps[4] = std::make_unique<staking::OtpStep>(self, 5, _otp,
-                                                Action(this, &UIStakingWithDrawPopUp::RequestRevocationMemberStaking));
+  steps[0] = std::make_unique<StakingJoinStep_1>(self, 1, next(STEP_2));
+  steps[1] = std::make_unique<StakingJoinStep_2>(self, 2, DEFAULT_DESC_NO, next(STEP_3));
+  steps[2] = std::make_unique<StakingJoinStep_3>(self);
+  steps[3] = std::make_unique<StakingJoinStep_4>(self, 4, _password, next(STEP_5));
+  steps[4] = std::make_unique<StakingJoinStep_5>(self, 5, _otp,
+                                                 Action(this, &UIStakingWithDrawPopUp::RequestRevocationMemberStaking));
 
   const auto* grade = staking::JoinedGrade();
-  const std::string gradeName = grade ? grade->grade_name : "";
-  const auto& me = PlayerInfo::GetInstnace()->MyInfo();
-  Child<Text>("StakingJoinStep_1/Desc_Text")->SetText(Format(DESC_PREFIX, gradeName));
-  const auto summary = Child("StakingJoinStep_3");
-  summary->Child<Text>("Desc_Img/Grade_Text")->SetText(gradeName);
-  summary->Child<Text>("Desc_Img/YearRate_Text")
-      ->SetText(Format(YEAR_RATE_PREFIX, grade ? grade->interest_rate_description : ""));
-  summary->Child<Text>("Desc_Img/JoinCondition_Text")
-      ->SetText(Format(JOIN_CONDITION_PREFIX, grade ? grade->membership_conditions_description : ""));
-  summary->Child<Text>("CurQRBBack_Img/Count_Text")
-      ->SetText(PlayerInfo::GetInstnace()->GetTokenCount(StakingCheckManager::QRB_PREFIX));
-  summary->Child<Text>("GetQRBBack_Img/Count_Text")->SetText(me.staking_regist_token_count);
+  Child<Text>("StakingJoinStep_1/Desc_Text")->SetText(Format(DESC_PREFIX, grade ? grade->grade_name : ""));
 }
 
 void UIStakingWithDrawPopUp::Show() {

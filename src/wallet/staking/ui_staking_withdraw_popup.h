@@ -27,6 +27,14 @@ class UIStakingWithDrawPopUp final : public UIPopupBase {
     BOOST_DESCRIBE_CLASS(RevocationMemberStakingData, (), (mb_password, mb_otp_number), (), ())
   };
 
+  // The steps under this wizard's names. All but the summary are the staking wizards' shared steps.
+  using StakingJoinStepBase = staking::StepBase;
+  using StakingJoinStep_1 = staking::ConfirmStep;
+  using StakingJoinStep_2 = staking::TermsStep;
+  class StakingJoinStep_3;
+  using StakingJoinStep_4 = staking::PasswordStep;
+  using StakingJoinStep_5 = staking::OtpStep;
+
   void Init() override;
   void Show();
 

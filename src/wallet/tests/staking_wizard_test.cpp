@@ -280,6 +280,27 @@ TEST_F(StakingWizard, ACancellationNamesTheGradeAndEndsTheTimer) {
   EXPECT_EQ(server.Count("AI832"), 0);
 }
 
+// Every step of the cancellation can end it, by its own "no" or cancel or by its close button, and nothing is sent.
+TEST_F(StakingWizard, EveryCancellationStepEndsTheWizardWithoutSending) {
+  const std::vector<std::pair<WithdrawStep, std::string>> exits = {
+      {WithdrawStep::STEP_1, "No_Btn"},
+      {WithdrawStep::STEP_2, "Cancle_Btn"},
+      {WithdrawStep::STEP_1, "StakingJoinStep_1/Close_Btn"},
+      {WithdrawStep::STEP_2, "StakingJoinStep_2/Close_Btn"},
+      {WithdrawStep::STEP_3, "StakingJoinStep_3/Close_Btn"},
+      {WithdrawStep::STEP_4, "StakingJoinStep_4/Close_Btn"},
+      {WithdrawStep::STEP_5, "StakingJoinStep_5/Close_Btn"},
+  };
+  for (const auto& [step, button] : exits) {
+    SCOPED_TRACE(button);
+    const auto withdraw = ShowPopup<UIStakingWithDrawPopUp>();
+    withdraw->ChangeStep(step);
+    app->Tap(button);
+    app->WaitUntil([] { return !FindOpenPopup<UIStakingWithDrawPopUp>(); });
+  }
+  EXPECT_EQ(server.Count("AI831"), 0);
+}
+
 // The cancellation's notice stands above one that is already open, which stays to be read after it.
 TEST_F(StakingWizard, TheCancellationNoticeOpensAboveAnOpenNotice) {
   const auto withdraw = ShowPopup<UIStakingWithDrawPopUp>();
