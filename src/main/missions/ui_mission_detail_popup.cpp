@@ -44,7 +44,8 @@ void UIMissionDetailPopUp::Show(const UIMissionDetailPopUpParam& parameter) {
 void UIMissionDetailPopUp::Participate() {
   const auto pages = UIMainPageManager::Instance();
   const bool pageless = _sceneType == SCENE_TYPE::WALLET || _sceneType == SCENE_TYPE::SHOPPING;
-  if (pageless && !pages) return;  // the main scene's pages are not there
+  // Opened outside the main scene there is no page manager, and these two would use a null one.
+  if (pageless && !pages) return;
   switch (_sceneType) {
     case SCENE_TYPE::BASKETBALL:
       LeaveMissions();
@@ -55,7 +56,7 @@ void UIMissionDetailPopUp::Participate() {
       return UIMapPopUp::Open();
     case SCENE_TYPE::WALLET:
       LeaveMissions();
-      EnterMainPage(*pages, PAGE_TYPE::HOME_PAGE_TYPE);
+      // It turns the home toggle on and enters the page itself, as EnterMainPage would, before the tab.
       return pages->ChangeHomeSubState(static_cast<int>(UIHomePage::SUB_TYPE::ELECTRONIC_WALLET_TYPE));
     case SCENE_TYPE::SHOPPING:
       LeaveMissions();

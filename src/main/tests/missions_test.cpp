@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/player/tutorial_scene.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
@@ -216,6 +217,23 @@ TEST_F(MissionsTest, TheDetailLeadsToWhereTheMissionIsPlayed) {
     EXPECT_EQ(app->Sees("UIMissionPopUp"), way.listStays);
     StartAtHome();
   }
+}
+
+// A wallet mission enters the home page once and then its wallet tab, wherever the player stood.
+TEST_F(MissionsTest, AWalletMissionEntersTheHomePageOnceAndItsWalletTab) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  List({Mission(1, 1, 0, 3, 4)});
+  Open();
+  app->Tap(Cell("미션 1")->Child("MoreInfo_Btn"));
+  app->WaitFor("UIMissionDetailPopUp");
+  std::vector<std::string>& events = phone.analytics->events;
+  events.clear();
+  app->Tap("Participate_Btn");
+  app->WaitFor("WalletCreate");
+  std::erase_if(events, [](const std::string& event) { return event.find("Menu Change") == std::string::npos; });
+  EXPECT_THAT(events, testing::ElementsAre("select_content: Main Menu Change = HOME_PAGE_TYPE",
+                                           "select_content: Sub Menu Change = ELECTRONIC_WALLET_TYPE"));
 }
 
 }  // namespace

@@ -58,6 +58,18 @@ void AddGalleryEntries() {
                 Stage::SignedIn,
                 2,
                 {{.command = "AI213", .reply = R"({"result": "ok", "result_text": "", "ad_list": []})"}}});
+  // The action button's look for each status: points waiting, joined, and 0.
+  AddToGallery({"shop/boxes/offers_by_status",
+                [] { ShowPopup<UIAppPangPopUp>(); },
+                Stage::SignedIn,
+                2,
+                {{.command = "AI213", .reply = R"({"result": "ok", "result_text": "", "ad_list": [
+                  {"ad_idx": 3, "img": "", "title": "확인된 광고", "description": "보상을 받아 주세요.",
+                   "price": 1500, "ad_owner": "트로비", "button_text": "보상 받기", "ad_date": "", "ad_status": 3},
+                  {"ad_idx": 2, "img": "", "title": "참여한 광고", "description": "확인을 기다려요.", "price": 300,
+                   "ad_owner": "트로비", "button_text": "참여하기", "ad_date": "", "ad_status": 2},
+                  {"ad_idx": 1, "img": "", "title": "새 광고", "description": "곧 열려요.", "price": 100,
+                   "ad_owner": "트로비", "button_text": "준비 중", "ad_date": "", "ad_status": 0}]})"}}});
   AddToGallery({"shop/boxes/offers_loading",
                 [] { ShowPopup<UIAppPangPopUp>(); },
                 Stage::SignedIn,

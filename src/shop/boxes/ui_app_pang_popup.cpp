@@ -7,10 +7,12 @@
 #include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -23,6 +25,7 @@ namespace Trovi {
 namespace {
 
 const std::string kCellPath = PathManager::UI_POPUP_PATH + "UIAppPangPopUp/UIAppPangCell";
+const std::string kButtonSheet = PathManager::UI_ATLAS_PATH + "UIAppPangPopUp/UIAppPangPopUp";
 using STATUS_TYPE = UIAppPangCell::STATUS_TYPE;
 
 bool Joins(uint8_t status) {
@@ -37,25 +40,27 @@ void UIAppPangCell::Awake() {
   _title = Child<Text>("Title_Text");
   _day = Child<Text>("Day_Text");
   _lpPoint = Child("LP_Back")->GetComponentInChildren<Text>();
-  _confirmImg = Child<Button>("Confirm_Btn");
+  _confirmBtn = Child<Button>("Confirm_Btn");
+  _confirmImg = _confirmBtn->Object()->GetComponentInChildren<Image>();
   _owner = Child<Text>("Owner_Text");
   _msg = Child("Scroll_View")->GetComponentInChildren<Text>();
-  _confirmImg->OnClick.Add(this, &UIAppPangCell::ConfirmClick);
+  _confirmBtn->OnClick.Add(this, &UIAppPangCell::ConfirmClick);
 }
 
-// The status names the button's look: 0 has its own, 1 and 2 join, 3 claims. The picture follows as the cell comes
-// into view.
+// The picture follows as the cell comes into view.
 void UIAppPangCell::SetData(const ADData& data, Ref<UIAppPangPopUp> popup) {
   _data = data;
   _popup = popup;
   _title->SetPlainText(data.title);
   _day->SetPlainText(data.ad_date);
   _lpPoint->SetPlainText(Format("{0}TP", data.price));
-  _confirmImg->SetLabel(data.button_text);
+  _confirmBtn->SetLabel(data.button_text);
   // The kit's scroll area takes the description's measured height as its content's, so it scrolls inside the cell.
   _msg->SetPlainText(data.description);
   _owner->SetPlainText(Format(OWNER_MSG_TAG, data.ad_owner));
-  if (data.ad_status <= static_cast<uint8_t>(STATUS_TYPE::Confirm)) Object()->Set("status", data.ad_status);
+  if (data.ad_status < _statusImgName.size()) {
+    _confirmImg->SetSprite(SpriteLoaderManager::GetSprite(kButtonSheet, ".png", _statusImgName[data.ad_status]));
+  }
 }
 
 void UIAppPangCell::InitTexture() {
@@ -66,7 +71,7 @@ void UIAppPangCell::InitTexture() {
 }
 
 void UIAppPangCell::DeInitTexture() {
-  if (const auto images = SnapShotDownloadManager::Instance(); images && !_data.img.empty()) {
+  if (const auto images = SnapShotDownloadManager::Instance()) {
     images->Release(_data.img, {this, &UIAppPangCell::SnapDownLoaded});
   }
 }
@@ -148,17 +153,17 @@ void UIAppPangPopUp::HIde(bool fromEscapeKey) {
 
 // Grey until the member's picture is in.
 void UIAppPangPopUp::LoadProfilePicture() {
+  // The open popup shown again would otherwise hold the picture twice and give it back once.
   ReleaseProfilePicture();
   _profileUrl = PlayerInfo::GetInstnace()->_s_profileImageUrl();
-  const TexturePtr picture = _profileUrl.empty() ? nullptr
-                                                 : SnapShotDownloadManager::OfScene()->Get(
-                                                       _profileUrl, {this, &UIAppPangPopUp::SnapDownLoaded});
+  const TexturePtr picture =
+      SnapShotDownloadManager::OfScene()->Get(_profileUrl, {this, &UIAppPangPopUp::SnapDownLoaded});
   _profileImg->SetTexture(picture);
   _profileImg->SetGrey(!picture);
 }
 
 void UIAppPangPopUp::ReleaseProfilePicture() {
-  if (const auto images = SnapShotDownloadManager::Instance(); images && !_profileUrl.empty()) {
+  if (const auto images = SnapShotDownloadManager::Instance()) {
     images->Release(_profileUrl, {this, &UIAppPangPopUp::SnapDownLoaded});
   }
   _profileUrl.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RawImage;
 class Text;
 }  // namespace engine
@@ -26,6 +28,8 @@ class UIAppPangCell final : public UIBase {
  public:
   enum class STATUS_TYPE : uint8_t { Available = 1, Earning, Confirm, Completed };
   static constexpr const char* OWNER_MSG_TAG = "● 광고 게시자 : {0}";
+  // The action button's sprite for each status from 0 to 3.
+  static constexpr std::array<const char*, 4> _statusImgName{"list_btn", "list_btn_2", "list_btn_2", "list_btn_3"};
 
   void SetData(const ADData& data, Ref<UIAppPangPopUp> popup);
   void InitTexture();
@@ -45,7 +49,8 @@ class UIAppPangCell final : public UIBase {
   Ref<Text> _title;
   Ref<Text> _day;
   Ref<Text> _lpPoint;
-  Ref<Button> _confirmImg;
+  Ref<Button> _confirmBtn;
+  Ref<Image> _confirmImg;
   Ref<Text> _owner;
   Ref<Text> _msg;
   ADData _data;

@@ -3,6 +3,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "net/images/snapshot_download_manager.h"
 #include "shop/boxes/ui_ad_saving_popup.h"
@@ -124,17 +125,14 @@ TEST_F(OfferList, EachStatusSendsTheJoinOrTheClaim) {
   }
 }
 
-// The action button has a look of its own for each status of the list: 0, then 1 and 2 (join), then 3 (claim).
-TEST_F(OfferList, EachStatusShowsItsButtonsLook) {
-  const auto fillFor = [&](int status) {
+// The action button takes the sheet's sprite named for the offer's status: 0, then 1 and 2 (join), then 3 (claim).
+TEST_F(OfferList, EachStatusShowsItsButtonsSprite) {
+  for (const auto& [status, sprite] :
+       {std::pair{0, "list_btn"}, std::pair{1, "list_btn_2"}, std::pair{2, "list_btn_2"}, std::pair{3, "list_btn_3"}}) {
+    SCOPED_TRACE(status);
     ShowOneOffer(status);
-    return app->Find("Confirm_Btn")->Get("fill").Dump();
-  };
-  const std::string first = fillFor(0), join = fillFor(1), claim = fillFor(3);
-  EXPECT_EQ(fillFor(2), join);
-  EXPECT_NE(first, join);
-  EXPECT_NE(first, claim);
-  EXPECT_NE(join, claim);
+    EXPECT_EQ(app->Find("ConfirmBack_Img")->GetComponent<Image>()->GetSprite().Name(), sprite);
+  }
 }
 
 }  // namespace

@@ -141,7 +141,18 @@ def _button_box(tone):
             + line("M28 16H64", WHITE, 6, opacity=0.45))
 
 
+# The ad offers' action button, by the offer's status: 0; 1 and 2, which join; 3, which claims. The code lays them out
+# nine-sliced across the button's width.
+_OFFER_BUTTONS = {"list_btn": SKY, "list_btn_2": VIOLET, "list_btn_3": MINT}
+
+
+def _offer_button(tone):
+    return rect(0, 0, 160, 68, 20, tone.dark) + rect(0, 0, 160, 64, 20, tone)
+
+
 def draw():
+    for name, tone in _OFFER_BUTTONS.items():
+        save(f"ui/atlas/uiapppangpopup/UIAppPangPopUp/{name}", 160, 68, _offer_button(tone))
     for folder, icons in _folders().items():
         for name, icon in icons.items():
             save_icon(f"{folder}/{name}", icon)

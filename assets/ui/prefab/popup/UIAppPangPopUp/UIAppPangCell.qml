@@ -2,12 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import kit
 
-// One offer: its picture, terms and reward, and the button that joins it or, once done, claims its points; the
-// button's look follows the offer's status.
+// One offer: its picture, terms and reward, and the button that joins it or, once done, claims its points.
 Item {
     id: cell
     property string script: "UIAppPangCell"
-    property int status: 1
 
     width: 656
     height: 424
@@ -51,12 +49,33 @@ Item {
                 Layout.fillHeight: true
                 SubLabel { objectName: "Content" }
             }
-            PrimaryButton {
+            TapArea {
+                id: confirm
                 objectName: "Confirm_Btn"
                 Layout.fillWidth: true
-                small: true
-                // A look for each status: 0; 1 and 2, which join; 3, which claims.
-                fill: [Theme.info, Theme.brand, Theme.brand, Theme.good][cell.status]
+                implicitHeight: Theme.touchSize
+
+                // Its sprite, set by the code, follows the offer's status.
+                Picture {
+                    objectName: "ConfirmBack_Img"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: 68
+                    source: "ui/atlas/uiapppangpopup/UIAppPangPopUp/list_btn_2"
+                    fit: "stretch"
+                    slice: 24
+                    scale: confirm.pressed ? 0.97 : 1
+                    opacity: confirm.pressed ? 0.85 : 1
+                }
+                Label {
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
+                    text: confirm.text
+                    size: Theme.secondarySize
+                    color: Theme.white
+                    bold: true
+                    lines: 1
+                }
             }
         }
     }

@@ -42,6 +42,5 @@ Page {
         visible: false
         art: "list"
         text: "진행 중인 미션이 없어요"
-        detail: "새 미션이 열리면 여기에서 알려 드릴게요."
     }
 }
