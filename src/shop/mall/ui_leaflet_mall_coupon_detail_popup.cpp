@@ -25,11 +25,12 @@ namespace {
 bool MainTutorialFinished() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main != 0; }
 
 // A slot of its own: a bare Event<void()> shared one with every other such event of the run.
-struct ClickTutorialBackButtonEvent : Event<void()> {};
+struct ClickTutorialBackButtonEvent : Event<UILeafletMallCouponDetailPopUp::ClickTutorialBackButton> {};
 
 }  // namespace
 
-Event<void()>& UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback() {
+Event<UILeafletMallCouponDetailPopUp::ClickTutorialBackButton>&
+UILeafletMallCouponDetailPopUp::ClickTutorialBackButtonCallback() {
   return PerRun<ClickTutorialBackButtonEvent>();
 }
 
@@ -39,6 +40,7 @@ void UILeafletMallCouponDetailPopUp::Init() {
   _dayText = Child<Text>(DAY_TEXT);
   _detailMsg = Child<Text>(DETAIL_MESSAGE);
   _priceText = Child<Text>(PRICE_TEXT);
+  _closeButton = Child(CLOSE_BTN);
   Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickCloseButton);
   Child<Button>(BUY_BUTTON)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickBuyButton);
   Child<Button>(ENTRY_BUTTON)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickEntryButton);
@@ -152,7 +154,7 @@ void UILeafletMallCouponDetailPopUp::CompleteEntryCoupon(const API::EntryCouponR
   // While the raffle plays, the tutorial's close step waits hidden over the close button; the result brings it back.
   if (const auto tutorial = MallTutorial::Running()) {
     tutorial->SetSkipButton(false);
-    tutorial->SetUIRectPos(Child(CLOSE_BTN), MallTutorial::DETAIL_CLOSE_STEP);
+    tutorial->SetUIRectPos(_closeButton, MallTutorial::DETAIL_CLOSE_STEP);
     tutorial->SetTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP, false);
   }
 }

@@ -48,14 +48,17 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
     CouponData Data;
     std::string Texture;  // the picture's address, which the opener has loaded already or not
     bool EnableBuy = false;
-    // The opener's, where it has them: the coupon sold out, and what is left of it after a purchase.
+    // The opener's, where it has them: the coupon sold out, and what is left of it after a purchase. Held as callbacks
+    // bound to their owners, so that a reply which comes after the page or cell went touches nothing, and so that the
+    // coupon list can take a sold-out coupon out of its own rows as the shop page does.
     Callback<void(const CouponData&)> Parent;
     Callback<void(uint32_t)> Cell;
   };
   static UILeafletMallCouponDetailPopUpParam& Param() { return PerRun<UILeafletMallCouponDetailPopUpParam>(); }
   // There is no SetTexture for openers whose picture arrives late: the popup's picture loads its own address.
+  using ClickTutorialBackButton = void();
   // Raised by the close button, after the popup has closed; the back key raises nothing.
-  static Event<void()>& ClickTutorialBackButtonCallback();
+  static Event<ClickTutorialBackButton>& ClickTutorialBackButtonCallback();
 
   void Init() override;
   void Show(const UILeafletMallCouponDetailPopUpParam& parameter);
@@ -77,13 +80,14 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
 
   CouponData _couponData;
   bool _enableBuy = false;
-  Callback<void(const CouponData&)> _parent;
+  Callback<void(const CouponData&)> _parent;  // the opener's callbacks, as the parameter's
   Callback<void(uint32_t)> _cell;
   Ref<UrlPicture> _iconImg;
   Ref<Text> _itemTitleText;
   Ref<Text> _dayText;
   Ref<Text> _detailMsg;
   Ref<Text> _priceText;
+  Ref<SceneObject> _closeButton;
 };
 
 }  // namespace Trovi

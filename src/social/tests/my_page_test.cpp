@@ -631,11 +631,28 @@ TEST_F(MyPage, AnotherMembersFollowButtonTakesOnlyTheProfilesOneAndMovesToItsCol
   }
   UIFriendInfoPopup::Open("9001");
   showsFor(UIFriendProfile::kFollowing, "c_followingBtnColor");
+  const std::string icon = app->Find("btn_follow")->Get("icon").AsString();
   app->Tap("btn_follow");
   app->WaitUntil([&] { return app->TextOf("btn_follow") == UIFriendProfile::kFollow; });
   EXPECT_NE(colour("fill"), colour("c_followBtnColor"));
   app->WaitUntil([&] { return colour("fill") == colour("c_followBtnColor"); }, 2);
   EXPECT_EQ(server.Count("AI715"), 1);
+  EXPECT_EQ(app->Find("btn_follow")->Get("icon").AsString(), icon) << "only the words and the colour tell the state";
+}
+
+// A follow still on its way when the page is shown again: the reply turns the state it was sent from, so the button
+// reads as the server now has it, not as the fresh profile's state turned round.
+TEST_F(MyPage, AFollowAnsweredAfterThePageShowedAgainLeavesTheMemberShownFollowed) {
+  server.PatchReply("AI726", R"({"is_following": "0"})");
+  UIFriendInfoPopup::Open("9001");
+  app->WaitUntil([&] { return Text("label_nick") != ""; });
+  server.Delay("AI714", 1500);
+  app->Tap("btn_follow");
+  server.PatchReply("AI726", R"({"is_following": "1"})");
+  UIFriendInfoPopup::Open("9001");
+  ASSERT_TRUE(app->WaitInRealTime([&] { return server.Count("AI714") == 1; }));
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("btn_follow"), UIFriendProfile::kFollowing);
 }
 
 class MemberPagesAtHome : public AppTest {

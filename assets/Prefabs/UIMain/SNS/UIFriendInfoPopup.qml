@@ -72,12 +72,10 @@ Popup {
                 Label { objectName: "label_profileDescription"; soft: true; lines: 2 }
                 PrimaryButton {
                     objectName: "btn_follow"
-                    property bool followed: false
                     readonly property color c_followBtnColor: Theme.brand
                     readonly property color c_followingBtnColor: Theme.softInk
 
                     text: "팔로우"
-                    icon: followed ? "how_to_reg" : "person_add"
                     fill: c_followBtnColor
                 }
                 Item { Layout.fillHeight: true }

@@ -195,7 +195,9 @@ void UIFriendProfile::ShowProfile(const Json& reply) {
   ChangeFollowedInfo(reply.Has("is_following") && reply["is_following"].AsString() == "1");
 }
 
-// The counts stay as they were, and the profile is not asked for again.
+// The counts stay as they were, and the profile is not asked for again. The reply turns the state the request was sent
+// from, not the state at the reply: a profile shown again meanwhile has set the state anew, and turning that round
+// would show "팔로우" for a member the reply has just followed.
 void UIFriendProfile::ToggleFollow() {
   const bool following = _b_followed;
   DataModule::GetInstance()->LoadData_new(following ? LOAD_DATA_API::UN_FOLLOW : LOAD_DATA_API::FOLLOW,
@@ -210,13 +212,14 @@ void UIFriendProfile::ToggleFollow() {
 // Every call moves the button from the other state's colour to its own, whether or not the state changed.
 void UIFriendProfile::ChangeFollowedInfo(bool followed) {
   _b_followed = followed;
-  btn_follow->Set("followed", followed);
   btn_follow->Set("text", followed ? kFollowing : kFollow);
   const Color follow = TemplateColor("c_followBtnColor");
   const Color following = TemplateColor("c_followingBtnColor");
   const Color from = followed ? follow : following;
   const Color to = followed ? following : follow;
   const Ref<SceneObject> button = btn_follow;
+  // The kit's button paints its own fill and holds no image, so its fill is tweened the way TweenUGUIColor tweens an
+  // image's colour.
   button->Set("fill", from.ToArgb());
   Tween::StopAll(this);
   Tween::Run(this, 0.5, {this, [button, from, to](float t) { button->Set("fill", Lerp(from, to, t).ToArgb()); }})

@@ -17,8 +17,16 @@ Sheet {
         Layout.preferredHeight: 320
         radius: Theme.cardRadius
         color: Theme.fill
-        Icon { anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
-        UrlPicture { objectName: "Icon_Img"; anchors.fill: parent; radius: Theme.cardRadius; fit: "contain" }
+        UrlPicture {
+            id: picture
+            objectName: "Icon_Img"
+            anchors.fill: parent
+            radius: Theme.cardRadius
+            fit: "contain"
+
+            // Until the picture arrives, and in its place when it fails, so that the frame is never an empty box.
+            Icon { anchors.centerIn: parent; visible: picture.source === ""; name: "redeem"; size: 72; color: Theme.faintInk }
+        }
     }
     Title { objectName: "ItemTitle_Text"; Layout.fillWidth: true; lines: 2 }
     RowLayout {
