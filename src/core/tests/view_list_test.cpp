@@ -643,7 +643,8 @@ TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
 }
 
-// An item gone while its line waits or slides in is passed over; the rest still come in and the motion ends.
+// An item gone while its line waits or slides in is passed over; the rest still come in and the motion ends, and
+// the list goes on over the gaps.
 TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
   MakeList(5);
   list->DataProvider(Rows(30));
@@ -654,6 +655,10 @@ TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
   driver.WaitUntil([&] { return list->_b_enabled(); });
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
   EXPECT_TRUE(Slot(1)->IsVisible());
+  list->Refresh();
+  list->ReadyDataLoading();
+  list->Active(false);
+  EXPECT_FALSE(list->GetListItem(40));
 }
 
 // Both slots that straddle the leading edge end the closing motion, so the list hears it twice; a closing motion
