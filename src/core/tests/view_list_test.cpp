@@ -180,6 +180,11 @@ TEST_F(ViewListTest, CodeScrollsWithinTheRangeAndTheBarShrinksWhenPulled) {
   EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -15);
   list->SetMoveCuePoint(-17);  // pulled by the whole spring margin
   EXPECT_FLOAT_EQ(list->GetScrollBarSize(), 0.25f * 0.7f);
+  const double pulled = Time::Now();
+  list->SpringBackLimitDrag();  // as a paged screen does once its next page has come
+  EXPECT_TRUE(list->_b_enabled());
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -15; }, 1);
+  EXPECT_NEAR(Time::Now() - pulled, 0.2, 1.0 / 60 + 1e-6);
 
   list->DataProvider(Rows(10), "", -5);
   EXPECT_FLOAT_EQ(list->GetFirstItemHeaderRatio(), 0.5f);
