@@ -180,6 +180,11 @@ TEST_F(ViewListTest, CodeScrollsWithinTheRangeAndTheBarShrinksWhenPulled) {
   EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -15);
   list->SetMoveCuePoint(-17);  // pulled by the whole spring margin
   EXPECT_FLOAT_EQ(list->GetScrollBarSize(), 0.25f * 0.7f);
+  const double pulled = Time::Now();
+  list->SpringBackLimitDrag();  // as a paged screen does once its next page has come
+  EXPECT_TRUE(list->_b_enabled());
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() == -15; }, 1);
+  EXPECT_NEAR(Time::Now() - pulled, 0.2, 1.0 / 60 + 1e-6);
 
   list->DataProvider(Rows(10), "", -5);
   EXPECT_FLOAT_EQ(list->GetFirstItemHeaderRatio(), 0.5f);
@@ -643,7 +648,8 @@ TEST_F(ViewListTest, ADelayedOpeningWaitsAndASecondOneBeginsAgain) {
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
 }
 
-// An item gone while its line waits or slides in is passed over; the rest still come in and the motion ends.
+// An item gone while its line waits or slides in is passed over; the rest still come in and the motion ends, and
+// the list goes on over the gaps.
 TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
   MakeList(5);
   list->DataProvider(Rows(30));
@@ -654,6 +660,10 @@ TEST_F(ViewListTest, TheOpeningMotionOutlivesAnItemThatGoes) {
   driver.WaitUntil([&] { return list->_b_enabled(); });
   EXPECT_EQ(list->listInitMotion->_slideState(), QuarnoViewListInitMotionUGUI::SLIDE_STATE::STAY);
   EXPECT_TRUE(Slot(1)->IsVisible());
+  list->Refresh();
+  list->ReadyDataLoading();
+  list->Active(false);
+  EXPECT_FALSE(list->GetListItem(40));
 }
 
 // Both slots that straddle the leading edge end the closing motion, so the list hears it twice; a closing motion

@@ -68,6 +68,7 @@ class QuarnoViewListUGUI : public EventDispatcher {
   // The item's template, by its resource path: templates are files here, not items of the scene, so the pool's first
   // entry is the first item made from it. Without one the items placed in the list are the pool.
   std::string listItemRef;
+  // An entry reads as null once a screen destroys its item; the list passes over it, or every later call would throw.
   std::vector<Ref<QuarnoViewListItemUGUI>> a_itemAry;
   Ref<QuarnoViewListInitMotionUGUI> listInitMotion;
   Callback<bool()> cb_isPossibleDrag;
