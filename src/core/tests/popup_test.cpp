@@ -269,6 +269,28 @@ TEST_F(PopupTest, ADeferredPopupWaitsForTheMainSceneAndItsRequest) {
   EXPECT_TRUE(FindOpenPopup<Plain>());
 }
 
+// Only the main scene, in any letter case, lets it through; without a request to wait for, the scene is covered and
+// uncovered in the frame that the popup opens.
+TEST_F(PopupTest, ADeferredPopupOpensOnTheMainSceneAlone) {
+  struct Blocker : MainSceneBlocker {
+    void SetBlocked(bool blocked) override { states.push_back(blocked); }
+    std::vector<bool> states;
+  };
+  const auto blocker = std::make_shared<Blocker>();
+  Provide<MainSceneBlocker>(blocker);
+  const auto pages = PopupPageManager::Instance();
+  pages->OnSceneLoaded("MainScene");
+  pages->OnSceneLoaded("MainScene_New");
+  pages->StartRoutine(pages->ShowPopUp<Plain>(false));
+  driver.Step(3);
+  EXPECT_FALSE(FindOpenPopup<Plain>());
+  EXPECT_THAT(blocker->states, IsEmpty());
+  pages->OnSceneLoaded("MAINSCENE");
+  driver.Step();
+  EXPECT_TRUE(FindOpenPopup<Plain>());
+  EXPECT_THAT(blocker->states, ElementsAre(true, false));
+}
+
 TEST_F(PopupTest, ANoticeRunsOnlyTheChosenAnswer) {
   for (const char* button : {"예", "아니오", "Exit_Btn"}) {
     AskYesNo("삭제할까요?", Note("yes"), Note("no"));

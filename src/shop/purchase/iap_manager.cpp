@@ -94,6 +94,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purcha
   if (IsReporting(purchase.transactionId)) return PurchaseProcessingResult::Pending;
   Report report{.purchase = purchase, .entries = ReadReceipt(purchase.receipt), .CompleteMsg = std::move(callback)};
   if (report.entries.empty()) {
+    // Said in the log, as nothing else tells why a player who has paid received nothing.
     Log::Error("A purchase of " + purchase.productId + " has a receipt that cannot be read; it is kept unfinished");
     return PurchaseProcessingResult::Pending;
   }
@@ -158,7 +159,7 @@ void IAPManager::Send(Command& api, const ReceiptEntry& entry, uint16_t price, c
     api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProductApple};
   }
   api.ErrorMsg = {this, &IAPManager::RequestError};
-  api.Request({this, &IAPManager::ReportFailed});
+  api.Request({this, &IAPManager::EndReport});
 }
 
 void IAPManager::CompletePurchasePaymentProductGoogle(const API::PurchaseResponse& response) {
@@ -192,11 +193,6 @@ void IAPManager::CompletePurchasePaymentProduct(const API::PurchaseResponse& res
 
 // The purchase stays unfinished with the store, and is reported again at the next start.
 void IAPManager::RequestError() { _reports.front().CompleteMsg.Take()(kRequestError); }
-
-void IAPManager::ReportFailed() {
-  Log::Warning("The server has not granted " + _reports.front().purchase.productId + "; it is reported again later");
-  EndReport();
-}
 
 void IAPManager::EndReport() {
   _reports.erase(_reports.begin());

@@ -14,7 +14,9 @@ struct PurchaseResponse;
 }
 
 // Buys consumables from the phone's store and has the server grant them. The store keeps a purchase until the server
-// has said "ok" to every entry of its receipt, so one that is cut short is reported again at the next start.
+// has said "ok" to every entry of its receipt, so one that is cut short is reported again at the next start: finished
+// with the store before the server answers, a purchase whose report fails would leave a player who has paid with
+// nothing.
 //
 //   IAPManager::Instance()->BuyProductID(product->code, "", {this, &Popup::Bought});
 class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
@@ -40,7 +42,8 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
     std::string productId;
     CompleteCallBack CompleteMsg;
   };
-  // A paid purchase on its way to the server, one receipt entry at a time.
+  // A paid purchase on its way to the server, one receipt entry at a time: the command's completion is one-shot, so the
+  // reply to an entry sent beside another would reach no handler, and its batteries and chances would not be shown.
   struct Report {
     StorePurchase purchase;
     std::vector<ReceiptEntry> entries;  // those still to be granted
@@ -65,7 +68,6 @@ class IAPManager final : public MonoDontDestroySingleton<IAPManager> {
   void CompletePurchasePaymentProductApple(const API::PurchaseResponse& response);
   void CompletePurchasePaymentProduct(const API::PurchaseResponse& response);
   void RequestError();
-  void ReportFailed();
   void EndReport();
 
   // Also the extension provider: this desktop's store restores purchases itself, so there is no second object to keep.
