@@ -103,7 +103,7 @@ void PopupListManager::OnNothingToClose(const std::string& scene) {
   if (scene == "ArViewBossScene" || scene == "ArViewScene") return Log::Debug("Escape Test 5");
   Log::Debug("Escape Test 6");
   if (scene == "MainScene" && ReturnToHomePage()) return;
-  // The loading scene, between two others, has nothing to go back to and no popups to ask with.
+  // A scene without popups (the loading scene) asks nothing: the prompt would wait, then open unasked in the next.
   if (!UIPopupManager::Instance()) return;
   if (scene == "MainScene" || scene == "SplashScene_new") {
     AskYesNo("정말로 종료하시겠습니까 ?", {this, &PopupListManager::ExitAD});

@@ -142,5 +142,16 @@ TEST_F(BackKeyTest, AHuntIgnoresTheKeyAndOtherScenesOfferTheWayBack) {
   driver.WaitUntil([] { return Scenes::CurrentName() == "MainScene"; });
 }
 
+// A scene without popups, as the loading scene, has no one to ask, and leaves no prompt for the scene after it: there
+// the key asks that scene's own question, once.
+TEST_F(BackKeyTest, ASceneWithoutPopupsLeavesNoPromptForTheNextScene) {
+  driver.Template("Group {}", "scenes/LoadingScene");
+  Enter("LoadingScene");
+  driver.Back();
+  Visit("ObjectRecognitionScene");
+  driver.Back();
+  EXPECT_THAT(driver.VisibleTexts(), ElementsAre("알림", "이전 씬 으로 돌아가시겠습니까 ?", "아니오", "예"));
+}
+
 }  // namespace
 }  // namespace Trovi

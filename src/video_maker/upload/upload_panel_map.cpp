@@ -81,18 +81,17 @@ void UploadPanelMap::UpdateCurrentOwnPos(Callback<void(bool, Vector2)> after) {
   location.Start();
   const Ref<ProgressLoading> loading = ProgressLoading::GetInstance();
   if (loading) loading->ShowProgress("Check LocationService !", false, false);
-  _locating.Stop();
-  _locating = StartRoutine(ChkLocationService({this, [this, after, loading](bool running) {
-                                                 if (loading) loading->HideProgress();
-                                                 Vector2 position = kDefaultPlace;
-                                                 if (running) {
-                                                   position = Use<Location>().Position();
-                                                   if (b_hasOwnMarker) UpdatePositionOwnmarker(position);
-                                                 } else {
-                                                   ShowMessageBox(kGpsOff);
-                                                 }
-                                                 after(running, position);
-                                               }}));
+  StartRoutine(ChkLocationService({this, [this, after, loading](bool running) {
+                                     if (loading) loading->HideProgress();
+                                     Vector2 position = kDefaultPlace;
+                                     if (running) {
+                                       position = Use<Location>().Position();
+                                       if (b_hasOwnMarker) UpdatePositionOwnmarker(position);
+                                     } else {
+                                       ShowMessageBox(kGpsOff);
+                                     }
+                                     after(running, position);
+                                   }}));
 }
 
 Routine UploadPanelMap::ChkLocationService(Callback<void(bool)> callback) {

@@ -71,7 +71,6 @@ class UploadPanelMap final : public Component, public PressHandler {
   // The map keeps no earlier centre, so the panel notes it before each move it makes: nothing else moves this map.
   GeoPoint _beforeLastChange;
   RoutineHandle _drag;
-  RoutineHandle _locating;
   Tween _camera;
 };
 
