@@ -6,7 +6,8 @@
 // Signing up, changing the account, phone certification and leaving the service.
 namespace Trovi::API {
 
-// The new member's session carries the requests of the sign-up that follow, such as naming a recommender.
+// Keeps the new member's session: the older sign-up names its recommender before any login, and a server that takes
+// the member from the session alone would refuse that request as "not_login" and send the wizard to the splash scene.
 struct RegistMember : Command<RegistMemberRequest, RegistMemberResponse> {
   static constexpr Info kInfo{.type = API_TYPE::RegistMember, .progressBar = true};
 

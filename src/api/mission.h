@@ -14,6 +14,7 @@ struct GetMissionList : Command<RequestBase, GetMissionListResponse> {
 template <class TResponse>
 struct MissionCommand : Command<MissionRequest, TResponse> {
   static constexpr std::string_view STATUS_ERROR = "status_error";  // reaches CompleteMsg
+  static constexpr std::string_view DATE_ERROR = "date_error";      // refused: the standard notice
 
  protected:
   bool IsError(const std::string& result) const override {

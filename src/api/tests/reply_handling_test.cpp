@@ -80,7 +80,8 @@ TEST_F(ReplyHandlingTest, EachResultWordGoesWhereItsCommandSendsIt) {
   EXPECT_EQ(AfterResult<GetIllustratedBookCoupon>("sold_out"), passes);
   EXPECT_EQ(AfterResult<MissionStart>("status_error"), passes);
   EXPECT_EQ(AfterResult<MissionComplete>("status_error"), passes);
-  EXPECT_EQ(AfterResult<MissionComplete>("date_error"), refused);
+  EXPECT_EQ(AfterResult<MissionStart>(std::string(MissionStart::DATE_ERROR)), refused);
+  EXPECT_EQ(AfterResult<MissionComplete>(std::string(MissionComplete::DATE_ERROR)), refused);
   EXPECT_EQ(AfterResult<WithDrawMember>("password_error"), passes);
   EXPECT_EQ(AfterResult<WithDrawMember>("error"), refused);
   EXPECT_EQ(AfterResult<WithDrawSMSCertification>("cert_error"), passes);

@@ -33,6 +33,8 @@ void UIChangeNickNamePopUp::Send() {
   if (nickname.empty()) return ShowNoticeOnTop("바꿀 닉네임을 입력해 주세요.");
   if (nickname == PlayerInfo::GetInstnace()->_s_userName()) return ShowNoticeOnTop("기존 닉네임과 동일 합니다.");
   auto& api = GetApi<API::ModifyMember>();
+  // The shared record still holds the passwords of an earlier change, which would otherwise go out again, needlessly,
+  // with every nickname.
   api.RequestData().passwd.clear();
   api.RequestData().new_passwd.clear();
   api.RequestData().nickname = nickname;
