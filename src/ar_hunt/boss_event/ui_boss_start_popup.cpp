@@ -111,7 +111,7 @@ void UIBossStartPopUp::SetRankData() {
 void UIBossStartPopUp::BossLenthCheck() {
   const auto lat = ParseDouble(_param.BossData.boss_monster_lat);
   const auto lng = ParseDouble(_param.BossData.boss_monster_lng);
-  // A spot whose place is not a number has no distance to measure; taken as 0 m it started without the question.
+  // A spot whose place is not a number has no distance to check against the radius, so nothing starts: it is logged.
   if (!lat || !lng) {
     return Log::Warning("A boss spot without a place: " + _param.BossData.boss_monster_lat + ", " +
                         _param.BossData.boss_monster_lng);
