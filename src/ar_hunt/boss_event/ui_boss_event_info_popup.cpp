@@ -39,12 +39,18 @@ void UIBossEventInfoCell::SetPlaceButton() {
 void UIBossEventInfoCell::PlaceClick() {
   const auto lng = ParseDouble(_bossData.boss_monster_lng);
   const auto lat = ParseDouble(_bossData.boss_monster_lat);
+  // A place that is not a number would move the map to nowhere: it is logged, and nothing moves or closes.
   if (!lng || !lat) {
     return Log::Warning("A boss spot without a place: " + _bossData.boss_monster_lat + ", " +
                         _bossData.boss_monster_lng);
   }
-  // An open map only looks there; otherwise the map opens on the spot.
-  UIMapPopUp::Open(GeoPoint(*lng, *lat));
+  // An open map only looks there, whatever the place: the opener's (-1, -1) means no place and would leave it where
+  // it was for a spot west and south of both. Otherwise the map opens on the spot.
+  if (const auto map = FindOpenPopup<UIMapPopUp>()) {
+    map->SetMapPosition(*lng, *lat);
+  } else {
+    UIMapPopUp::Open(GeoPoint(*lng, *lat));
+  }
   HidePopup<UIBossEventListPopUp>();
   HidePopup<UIBossEventInfoPopUp>();
 }

@@ -137,13 +137,14 @@ void UIBossEventListPopUp::Fill() {
   const API::GetBossEventListResponse* list = events->BossEventListData();
   if (!running) return _events.SetRows({});
   if (!list) return _events.SetLoading();
+  // Before the rows: a banner already in the cache comes back at once, with no callback to bring it to a filled cell.
+  RequestBanners(list->event_data);
   _events.SetRows(list->event_data);
-  RequestBanners();
 }
 
-void UIBossEventListPopUp::RequestBanners() {
+void UIBossEventListPopUp::RequestBanners(const std::vector<UIBossEventListCell::BossEvent>& events) {
   const auto images = SnapShotDownloadManager::OfScene();
-  for (const auto& event : _events.Rows()) {
+  for (const auto& event : events) {
     const std::string& url = event.store_logo_small;
     if (url.empty() || _askedList.contains(url)) continue;
     _askedList.insert(url);

@@ -73,7 +73,7 @@ class UIBossEventListPopUp final : public UIPopupBase {
   void OnDestroy() override;
   void Fill();
   void FillCell(UIBossEventListCell& cell, const UIBossEventListCell::BossEvent& event, int index);
-  void RequestBanners();
+  void RequestBanners(const std::vector<UIBossEventListCell::BossEvent>& events);
   void DownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download);
   void ReleaseBanners();
 

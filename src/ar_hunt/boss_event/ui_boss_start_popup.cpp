@@ -10,6 +10,7 @@
 #include "core/sprite_loader_manager.h"
 #include "core/util/util.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -110,7 +111,12 @@ void UIBossStartPopUp::SetRankData() {
 void UIBossStartPopUp::BossLenthCheck() {
   const auto lat = ParseDouble(_param.BossData.boss_monster_lat);
   const auto lng = ParseDouble(_param.BossData.boss_monster_lng);
-  const double metres = lat && lng ? Util::distance(*lat, *lng, _param.UserLat, _param.UserLng) : 0;
+  // A spot whose place is not a number has no distance to check against the radius, so nothing starts: it is logged.
+  if (!lat || !lng) {
+    return Log::Warning("A boss spot without a place: " + _param.BossData.boss_monster_lat + ", " +
+                        _param.BossData.boss_monster_lng);
+  }
+  const double metres = Util::distance(*lat, *lng, _param.UserLat, _param.UserLng);
   if (metres > _param.EventData.boss_event_radius) return AskYesNo(kTooFar, {this, &UIBossStartPopUp::StartBoss});
   StartBoss();
 }

@@ -9,6 +9,9 @@
 #include "engine/ui/recycling_list.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/popup/ui_map_popup.h"
+#include "net/images/snapshot_download_manager.h"
+#include "platform/geo.h"
+#include "platform/map/map_view.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -163,6 +166,35 @@ TEST_F(BossEventPopups, ASpotsPlaceButtonShowsItOnTheMapAndClosesTheBossScreens)
   EXPECT_DOUBLE_EQ(UIMapPopUp::Param().Lng, 126.9769);
 }
 
+// The list is opened from the live map, which a spot's place button only moves, wherever the spot is.
+TEST_F(BossEventPopups, APlaceButtonMovesTheOpenMapToAnySpotAndAnUnreadableOneMovesNothing) {
+  UIMapPopUp::Open();
+  app->WaitUntil([] {
+    const auto map = FindOpenPopup<UIMapPopUp>();
+    return map && map->CurrentState() == UIMapPopUp::MAP_STATE::NORMAL_STATE;
+  });
+  const auto map = FindOpenPopup<UIMapPopUp>();
+  const auto tapPlace = [&](const char* lat, const char* lng) {
+    BossEvent event{.status = "ING"};
+    event.boss_data.push_back({.boss_store_name = "남쪽 매장", .boss_monster_lat = lat, .boss_monster_lng = lng});
+    ShowPopup<UIBossEventInfoPopUp>({.EventData = event});
+    app->WaitForText("남쪽 매장");
+    app->Tap("Place_Btn");
+    app->WaitForIdle();
+  };
+  const GeoPoint before = map->MapView()->Center();
+  tapPlace("-34.6037", "");
+  EXPECT_TRUE(app->Logged("A boss spot without a place"));
+  EXPECT_TRUE(FindOpenPopup<UIBossEventInfoPopUp>());
+  EXPECT_LT(platform::Geo::Distance(map->MapView()->Center(), before), 0.001);
+
+  HidePopup<UIBossEventInfoPopUp>();
+  tapPlace("-34.6037", "-58.3816");
+  EXPECT_FALSE(FindOpenPopup<UIBossEventInfoPopUp>());
+  EXPECT_EQ(FindOpenPopup<UIMapPopUp>(), map);
+  EXPECT_LT(platform::Geo::Distance(map->MapView()->Center(), GeoPoint(-58.3816, -34.6037)), 0.001);
+}
+
 TEST_F(BossEventPopups, ARefusedRankingAndAMissingBannerLeaveTheListAsItWas) {
   RunBossEvents();
   server.Fault("/pictures/banner/boss_chicken", "status", 1, Json::Parse(R"({"status": 404})"));
@@ -216,6 +248,24 @@ TEST_F(BossEventPopups, AListClosedWhileItsBannersDownloadHearsNoMoreOfThem) {
   ShowPopup<UIBossEventListPopUp>();
   app->WaitForIdle();
   ASSERT_EQ(ListCells().size(), 2u);
+}
+
+// A banner that another screen holds in the cache is at hand when the list opens, and its cell shows it at once.
+TEST_F(BossEventPopups, ABannerAlreadyInTheCacheIsShownByTheFirstFill) {
+  RunBossEvents();
+  const std::string url = EventStatusCheckManager::Instance()->BossEventListData()->event_data.at(0).store_logo_small;
+  const auto images = SnapShotDownloadManager::OfScene();
+  bool held = false;
+  const SnapShotDownloadManager::OnDownloadComplete hold = {this, [&](const auto&) { held = true; }};
+  images->Get(url, hold);
+  app->WaitUntil([&] { return held; });
+
+  ShowPopup<UIBossEventListPopUp>();
+  app->WaitForIdle();
+  ASSERT_EQ(ListCells().size(), 2u);
+  EXPECT_TRUE(InCell(ListCells().at(0), "Banner_Img")->Require<RawImage>()->GetTexture());
+  HidePopup<UIBossEventListPopUp>();
+  images->Release(url, hold);
 }
 
 }  // namespace

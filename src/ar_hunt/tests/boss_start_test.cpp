@@ -80,6 +80,17 @@ TEST_F(BossStartTest, OnlyAPlayerBeyondTheRadiusIsAskedAndANoSendsNothing) {
 
 // The server spends the entry and its answer is lost on the way: the start is sent once, and the player is told to
 // look, with the second free entry still there.
+TEST_F(BossStartTest, ASpotWhosePlaceIsNotANumberStartsNothing) {
+  event->boss_data.at(0).boss_monster_lng = "east";
+  Open(37.5669, 126.9737);
+  app->Tap("Start_Btn");
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Logged("A boss spot without a place"));
+  EXPECT_FALSE(app->SeesText(kTooFar));
+  EXPECT_EQ(server.Count("AI813"), 0);
+  EXPECT_EQ(Scenes::CurrentName(), "MainScene");
+}
+
 TEST_F(BossStartTest, AStartWhoseAnswerIsLostIsNeverSentAgain) {
   server.Fault("AI813", "status", 1, Json::Object({{"status", 503}, {"perform", true}}));
   Open(37.5669, 126.9737);
