@@ -18,6 +18,7 @@ struct ReceiveAdRewardedLP : Command<ReceiveAdRewardedLPRequest, ReceiveAdReward
   static constexpr Info kInfo{.type = API_TYPE::ReceiveAdRewardedLP, .progressBar = true};
 };
 
+// Never resent once it may have reached the server: a resend whose first try got through would use up a second charge.
 struct MileageByCharge : Command<MileageByChargeRequest, MileageByChargeResponse> {
   static constexpr Info kInfo{.type = API_TYPE::MileageByCharge, .progressBar = true, .spends = true};
 };

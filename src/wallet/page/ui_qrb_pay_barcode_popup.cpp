@@ -134,6 +134,8 @@ void UIQRBPayBarcodePopUp::DownloadStoreImg() {
   if (_cardType != kTotal && _cardType != kGS25) return;
   for (const StoreData& store : Stores()) {
     const std::string url = store.image_name;
+    // A logo two stores share is asked for once: a second ask would take a cache reference that its one entry never
+    // gives back.
     if (_storeImgDic.contains(url)) continue;
     _storeImgDic[url].Load(url, {this, [this, url](TexturePtr texture) { CompleteStoreImgDownload(url, texture); }});
   }

@@ -1,5 +1,6 @@
 #include "wallet/page/wallet_page.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -721,6 +722,37 @@ TEST_F(AppTest, AStoreLogoThatFailsKeepsItsSpinnerAndTheBackKeyAsksForNoBalance)
   app->WaitUntilGone("UIQRBPayBarcodePopUp");
   app->WaitForIdle();
   EXPECT_THAT(server.Codes(), testing::Not(testing::Contains("AI608")));
+}
+
+// Two stores that share one logo both show it from a single hold on the picture, which goes with the popup, also when
+// the logo is cached already from an earlier opening.
+TEST_F(AppTest, AStoreLogoSharedByTwoStoresIsHeldOnceAndGivenBack) {
+  SignIn();
+  auto config = std::make_shared<API::GetAppConfigResponse>(*GlobalConfig::GetInstance()->Config);
+  const std::string logo = config->barcode_store_datas.all_datas.at(0).image_name;
+  config->barcode_store_datas.gs_datas = {{.idx = 1, .store_name = "하루마트", .image_name = logo},
+                                          {.idx = 2, .store_name = "별빛마트", .image_name = logo}};
+  GlobalConfig::GetInstance()->Config = config;
+  const auto held = [&] {
+    const auto& pulled = SnapShotDownloadManager::OfScene()->PullList();
+    const auto found = pulled.find(logo);
+    return found == pulled.end() ? 0 : found->second.RefCount;
+  };
+  const auto bothShown = [&] {
+    const auto cells =
+        app->Find("EnableStore_List")->GetComponent<RecyclingList>()->VisibleCells<UIQRBPayEnableStoreCell>();
+    return cells.size() == 2 && std::ranges::all_of(cells, [](const auto& cell) {
+             return cell->Object()->template Find<RawImage>("Store_RawImg")->GetTexture() != nullptr;
+           });
+  };
+  for (const char* opening : {"downloaded", "cached"}) {
+    ShowPopup<UIQRBPayBarcodePopUp>({.CardType = 1});
+    app->WaitUntil(bothShown);
+    EXPECT_EQ(held(), 1) << opening;
+    app->Back();
+    app->WaitUntilGone("UIQRBPayBarcodePopUp");
+    EXPECT_EQ(held(), 0) << opening;
+  }
 }
 
 // A card type other than the two lists the Total card's stores, but asks for none of their logos.
