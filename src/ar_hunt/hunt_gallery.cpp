@@ -99,6 +99,14 @@ void ShowGuidedSearch() {
   Scenes::Load("ArViewScene");
 }
 
+// A first boss fighter's guided boss, at its first step.
+void ShowGuidedBoss() {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = 0;
+  HandOffMonster(HuntHandOff::MONSTER_TYPE::Boss | HuntHandOff::MONSTER_TYPE::Tutorial);
+  CurrentHunt().BossGameData = Row<BossMonsterDataTable>(100000);
+  Scenes::Load("ArViewBossScene");
+}
+
 // The store monster's battle, switched on without the search as the AR switch does it.
 void ShowBattle() {
   HandOffMonster(HuntHandOff::MONSTER_TYPE::Noraml | HuntHandOff::MONSTER_TYPE::Fix);
@@ -119,6 +127,7 @@ void AddHuntGallery() {
   AddToGallery({"hunt/boss_escape", [] { ShowBoss(BossState::ESCAPE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.5});
   AddToGallery({"hunt/search", Action::Unowned(&ShowSearch), GalleryEntry::Stage::SignedIn, 2});
   AddToGallery({"hunt/tutorial", Action::Unowned(&ShowGuidedSearch), GalleryEntry::Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_tutorial", Action::Unowned(&ShowGuidedBoss), GalleryEntry::Stage::SignedIn, 2});
   // Past the notice and the countdown, with a marker out.
   AddToGallery({"hunt/battle", Action::Unowned(&ShowBattle), GalleryEntry::Stage::SignedIn, 12.6});
 }
