@@ -6,6 +6,7 @@
 #include "ar_hunt/game/ar_view_game_manager.h"
 #include "ar_hunt/monsters/ar_view_boss_monster.h"
 #include "ar_hunt/monsters/ar_view_normal_monster.h"
+#include "core/player/player_info.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/gallery.h"
 #include "engine/scene/scenes.h"
@@ -91,6 +92,21 @@ void ShowSearch() {
   Scenes::Load("ArViewScene");
 }
 
+// A first hunter's guided hunt, at its first step.
+void ShowGuidedSearch() {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
+  HandOffMonster(HuntHandOff::MONSTER_TYPE::Tutorial);
+  Scenes::Load("ArViewScene");
+}
+
+// A first boss fighter's guided boss, at its first step.
+void ShowGuidedBoss() {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_boss = 0;
+  HandOffMonster(HuntHandOff::MONSTER_TYPE::Boss | HuntHandOff::MONSTER_TYPE::Tutorial);
+  CurrentHunt().BossGameData = Row<BossMonsterDataTable>(100000);
+  Scenes::Load("ArViewBossScene");
+}
+
 // The store monster's battle, switched on without the search as the AR switch does it.
 void ShowBattle() {
   HandOffMonster(HuntHandOff::MONSTER_TYPE::Noraml | HuntHandOff::MONSTER_TYPE::Fix);
@@ -110,6 +126,8 @@ void AddHuntGallery() {
       {"hunt/boss_emotion", [] { ShowBoss(BossState::EMOTION_STATE, "2"); }, GalleryEntry::Stage::SignedIn, 1});
   AddToGallery({"hunt/boss_escape", [] { ShowBoss(BossState::ESCAPE_STATE, ""); }, GalleryEntry::Stage::SignedIn, 0.5});
   AddToGallery({"hunt/search", Action::Unowned(&ShowSearch), GalleryEntry::Stage::SignedIn, 2});
+  AddToGallery({"hunt/tutorial", Action::Unowned(&ShowGuidedSearch), GalleryEntry::Stage::SignedIn, 2});
+  AddToGallery({"hunt/boss_tutorial", Action::Unowned(&ShowGuidedBoss), GalleryEntry::Stage::SignedIn, 2});
   // Past the notice and the countdown, with a marker out.
   AddToGallery({"hunt/battle", Action::Unowned(&ShowBattle), GalleryEntry::Stage::SignedIn, 12.6});
 }

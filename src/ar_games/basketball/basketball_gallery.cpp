@@ -36,8 +36,8 @@ struct Summoner : Tracked {
   }
 };
 
-void LoadGame(bool summon) {
-  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 1;
+void LoadGame(bool summon, bool guided = false) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = guided ? 0 : 1;
   BasketBallDataManager::SharedData() = {.GameTime = 30, .TargetScore = 100, .LevelData = {30, 60, 100}};
   if (summon) Scenes::OnLoaded().Add(&PerRun<Summoner>(), &Summoner::Loaded);
   Scenes::Load("PibboBasketballSceneNew");
@@ -51,6 +51,7 @@ void AddBasketballGallery() {
   AddToGallery(
       {"games/basketball_picture_guide", [] { ShowPopup<UIBasketBallSceneTutorialPopUp>(); }, Stage::SignedIn, 1});
   AddToGallery({"games/basketball_help", [] { LoadGame(false); }, Stage::SignedIn, 1});
+  AddToGallery({"games/basketball_tutorial", [] { LoadGame(false, true); }, Stage::SignedIn, 1});
   AddToGallery({"games/basketball_summon", [] { LoadGame(true); }, Stage::SignedIn, 1.5});
   AddToGallery({"games/basketball_mission", [] { LoadGame(true); }, Stage::SignedIn, 5.5});
   AddToGallery({"games/basketball_countdown", [] { LoadGame(true); }, Stage::SignedIn, 8});

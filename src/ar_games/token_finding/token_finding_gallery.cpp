@@ -35,8 +35,8 @@ void ShowSpot() {
 }
 
 // The scene as a game starts it, then `step` once it is there.
-void OpenGame(Action step) {
-  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token = 1;
+void OpenGame(Action step, bool guided = false) {
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token = guided ? 0 : 1;
   FindingTokenManager::SetMiningToken(false, "TF-gallery", "");
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::PibboForQuillvane_FINDAR, std::move(step));
 }
@@ -77,6 +77,7 @@ void AddTokenFindingGallery() {
                 Stage::SignedIn, 1});
   AddToGallery({"token_finding/picture_guide", [] { ShowPopup<UIFindTokenSceneTutorialPopUp>(); }, Stage::SignedIn, 1});
   AddToGallery({"token_finding/help", [] { OpenGame(nullptr); }, Stage::SignedIn, 3});
+  AddToGallery({"token_finding/tutorial", [] { OpenGame(nullptr, true); }, Stage::SignedIn, 3});
   AddToGallery({"token_finding/search", [] { OpenGame(Action::Unowned(&StartSearch)); }, Stage::SignedIn, 10});
   AddToGallery({"token_finding/quiz", [] { OpenGame(Action::Unowned(&ShowQuiz)); }, Stage::SignedIn, 10});
   AddToGallery(

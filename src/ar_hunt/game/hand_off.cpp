@@ -107,8 +107,15 @@ void EnterBossEventHunt(const API::HuntStartResponse& reply) {
   Enter(reply, TutorialStatus().monster_boss ? Boss : Boss | Tutorial, PositionSentBy<API::StartBossEventGame>());
 }
 
+void TakeTutorialStart(const API::StartMonsterHuntResponse& reply) { TakeSession(reply); }
+
+void EnterTutorialScene(const API::StartMonsterHuntResponse& reply) {
+  EnterScene(reply, Tutorial, PositionSentBy<API::StartMonsterHunt>());
+}
+
 void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply) {
-  Enter(reply, Tutorial, PositionSentBy<API::StartMonsterHunt>());
+  TakeTutorialStart(reply);
+  EnterTutorialScene(reply);
 }
 
 void MarkSummonedMonster(SummonedFate fate) {

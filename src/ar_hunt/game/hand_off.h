@@ -67,6 +67,10 @@ bool EnterFixedScene(const API::GetRandomMonsterResponse& reply);
 bool EnterSummonedScene(const API::StartMonsterHuntResponse& reply);
 void EnterBossEventHunt(const API::HuntStartResponse& reply);
 void EnterTutorialHunt(const API::StartMonsterHuntResponse& reply);
+// The two halves of EnterTutorialHunt, for the tutorial hunt, which waits for its monster's row between them: the
+// reply's session and place, then the monster's row and its scene.
+void TakeTutorialStart(const API::StartMonsterHuntResponse& reply);
+void EnterTutorialScene(const API::StartMonsterHuntResponse& reply);
 
 // The map's cached summoned monsters, which a hunt marks so that the map shows no pin for its monster.
 class SummonedMonsterCache {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ar_hunt/game/hand_off.h"
 #include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,7 @@
 #include "main/tutorial/first_visit_overlay.h"
 #include "main/tutorial/play_tutorial_manager.h"
 #include "main/tutorial/tutorial_panel_base.h"
+#include "records/hunt.h"
 #include "shop/mall/shop_page_states.h"
 #include "support/app/app_test.h"
 
@@ -60,6 +62,28 @@ TEST_F(TutorialTest, ATutorialsTextsAreListedByTextStepInRowOrder) {
       tutorial.StepDescriptionDic,
       testing::ElementsAre(testing::Pair(TUTORIAL_TEXT_STEP::Step_1, testing::ElementsAre("one, first", "one, second")),
                            testing::Pair(TUTORIAL_TEXT_STEP::Step_3, testing::ElementsAre("three"))));
+}
+
+// The tutorial hunt takes its mileage, session and place from the reply at once, and waits without end for a monster
+// row that the tables lack, in the scene it was asked from.
+TEST_F(TutorialTest, TheTutorialHuntTakesItsReplyAtOnceAndWaitsForItsMonstersRow) {
+  CurrentHunt() = {};
+  const auto manager = StartManager();
+  const std::string scene = Scenes::CurrentName();
+  API::StartMonsterHuntResponse reply;
+  reply.game_session_id = "guided-hunt";
+  reply.serialno = 4000000000;
+  reply.monster_lat = "37.5661";
+  reply.monster_lng = "126.9779";
+  reply.mb_mileage = 7;
+  manager->CompleteGetTutorialMonster(reply);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->CurMileage(), 7);
+  EXPECT_EQ(CurrentHunt().GameSessionID, "guided-hunt");
+  EXPECT_EQ(CurrentHunt().MonsterLat, "37.5661");
+  EXPECT_EQ(CurrentHunt().MonsterLng, "126.9779");
+  app->Skip(30);
+  EXPECT_EQ(Scenes::CurrentName(), scene);
+  EXPECT_FALSE(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial));
 }
 
 TEST_F(TutorialTest, AFirstVisitOverlayIsShownOncePerPhone) {

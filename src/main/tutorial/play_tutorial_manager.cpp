@@ -284,8 +284,9 @@ void PlayTutorialManager::CompleteGetTutorialMonster(const API::StartMonsterHunt
 // The tutorial monster is always a normal one with balancing data; no battery is spent on it.
 Routine PlayTutorialManager::WaitBalancingData(API::StartMonsterHuntResponse reply) {
   PlayerInfo::GetInstnace()->SetCurMileage(reply.mb_mileage);
+  TakeTutorialStart(reply);
   while (!Row<MonsterBalancingDataTable>(reply.serialno)) co_await Seconds(0.1);
-  EnterTutorialHunt(reply);
+  EnterTutorialScene(reply);
 }
 
 // ---- First visits

@@ -32,7 +32,8 @@ class Ticker : public AppTest {
     ticker = SceneObject::Instantiate(app->Template(R"(Panel {
       script: "UICoinQuoteComponent"
       TapArea { objectName: "CoinQuote_Btn"; width: 300; height: 60
-        Label { objectName: "Title_Text" } Label { objectName: "Value_Text" } Picture { objectName: "ValueMark_Img" } }
+        Row { objectName: "Parent"
+          Label { objectName: "Title_Text" } Label { objectName: "Value_Text" } Picture { objectName: "ValueMark_Img" } } }
     })"))
                  ->GetComponent<UICoinQuoteComponent>();
     app->WaitForIdle();  // the sandbox's own prices first
@@ -63,7 +64,7 @@ TEST_F(Ticker, TurnsThroughTheTokensAndStartsAgainAfterARefresh) {
 }
 
 // Each turn shows a row's name, price and arrow, from the first row again after the last; an empty answer shows the
-// loading look again.
+// loading look again, with no arrow sprite.
 TEST_F(Ticker, EachTurnShowsARowWithItsArrowAndAnEmptyAnswerShowsLoading) {
   API::GetTokenKRWResponse response;
   response.lists = {{"128.5", "큐알비", "121"}, {"42.1", "티엠큐", "44.8"}};
@@ -75,14 +76,13 @@ TEST_F(Ticker, EachTurnShowsARowWithItsArrowAndAnEmptyAnswerShowsLoading) {
     app->Wait(10);
     EXPECT_EQ(Shown(), name);
     EXPECT_EQ(ticker->Child<Text>("Value_Text")->Value(), price);
-    EXPECT_TRUE(mark->Object()->ActiveSelf());
     EXPECT_EQ(mark->GetSprite().Name(), arrow);
   }
   ticker->CompleteGetTokenKRWCallBack({});
   app->Wait(10);
   EXPECT_EQ(Shown(), UICoinQuoteComponent::DEFAULT_TITLE);
   EXPECT_EQ(ticker->Child<Text>("Value_Text")->Value(), "");
-  EXPECT_FALSE(mark->Object()->ActiveSelf());
+  EXPECT_FALSE(mark->GetSprite());
 }
 
 // Prices are asked for again 600 s after each answer. While hidden the ticker neither turns nor asks; shown again, it

@@ -7,6 +7,7 @@
 #include "core/sprite_loader_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "net/command/web_net_manager.h"
 #include "platform/addresses.h"
@@ -35,7 +36,12 @@ std::optional<std::string_view> UICoinQuoteComponent::Trend(const ListData& row)
 }
 
 void UICoinQuoteComponent::Awake() {
-  Child<Button>("CoinQuote_Btn")->OnClick.Add([] { OpenWebPage(Use<Configuration>().Link("token_price")); });
+  _coinQuoteBtn = Child<Button>("CoinQuote_Btn");
+  _title = Child<Text>("Title_Text");
+  _valueMarkImg = Child<Image>("ValueMark_Img");
+  _valueText = Child<Text>("Value_Text");
+  _parent = Child<RectTransform>("Parent");
+  _coinQuoteBtn->OnClick.Add([] { OpenWebPage(Use<Configuration>().Link("token_price")); });
   ShowLoading();
 }
 
@@ -91,28 +97,27 @@ Routine UICoinQuoteComponent::DisplayTokenKRW() {
 }
 
 void UICoinQuoteComponent::ShowLoading() {
-  Child<Text>("Title_Text")->SetPlainText(DEFAULT_TITLE);
-  Child("ValueMark_Img")->SetActive(false);
-  Child<Text>("Value_Text")->SetPlainText("");
+  _title->SetPlainText(DEFAULT_TITLE);
+  _valueMarkImg->SetSprite({});
+  _valueText->SetPlainText("");
 }
 
 void UICoinQuoteComponent::ShowNext() {
   if (_listDataArray.empty()) {
     ShowLoading();
-    return;
+  } else {
+    ShowRow(_listDataArray[_curIdx++]);
+    if (_curIdx >= _listDataArray.size()) _curIdx = 0;
   }
-  if (_curIdx >= _listDataArray.size()) _curIdx = 0;
-  const ListData& row = _listDataArray[_curIdx++];
-  Child<Text>("Value_Text")->SetPlainText(row.current_price);
-  Child<Text>("Title_Text")->SetPlainText(row.symbol_name_kr);
+  _parent->Size();  // reading the size lays the row out now, so that it fits the new texts
+}
+
+void UICoinQuoteComponent::ShowRow(const ListData& row) {
+  _valueText->SetPlainText(row.current_price);
+  _title->SetPlainText(row.symbol_name_kr);
   const auto trend = Trend(row);
-  const auto mark = Child("ValueMark_Img");
-  mark->SetActive(trend.has_value());
-  if (trend) {
-    const std::string sheet = PathManager::UI_ATLAS_NEW_PATH + "UIHomePage/UIHomePage";
-    mark->Require<Image>()->SetSprite(SpriteLoaderManager::GetSprite(sheet, ".png", std::string(*trend)));
-  }
-  if (_curIdx >= _listDataArray.size()) _curIdx = 0;
+  const std::string sheet = PathManager::UI_ATLAS_NEW_PATH + "UIHomePage/UIHomePage";
+  _valueMarkImg->SetSprite(trend ? SpriteLoaderManager::GetSprite(sheet, ".png", std::string(*trend)) : Sprite());
 }
 
 }  // namespace Trovi

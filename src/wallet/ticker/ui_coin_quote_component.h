@@ -8,6 +8,13 @@
 #include "platform/prelude.h"
 #include "records/points.h"
 
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
 namespace Trovi {
 
 // The home page's ticker: one token's won price at a time, with an arrow against the previous close. Prices are
@@ -38,9 +45,15 @@ class UICoinQuoteComponent final : public Component {
   Routine DelayRequest();
   Routine DisplayTokenKRW();
   void ShowNext();
+  void ShowRow(const ListData& row);
   void ShowLoading();
   void StartDelayRequest();
 
+  Ref<Button> _coinQuoteBtn;
+  Ref<Text> _title;
+  Ref<Image> _valueMarkImg;
+  Ref<Text> _valueText;
+  Ref<RectTransform> _parent;
   std::vector<ListData> _listDataArray;
   size_t _curIdx = 0;
   RoutineHandle _displayTokenKRW;
