@@ -22,6 +22,8 @@ int RowAt(float cuePoint) { return -static_cast<int>(std::lround(cuePoint)); }
 
 }  // namespace
 
+// On the main scene's page parent. The bar-based scene has no main page manager, so there it hangs beside its feed
+// page instead of at the scene's root.
 Ref<UIPopupVideoList> UIPopupVideoList::GetInstance() {
   return Quarno::BuildOlderPage<UIPopupVideoList>(
       "prefab_popupVideoList", "obj_popupVideoList",
@@ -33,6 +35,7 @@ bool UIPopupVideoList::IsActive() {
   return popup && popup->Object()->ActiveSelf();
 }
 
+// The list reads the pointer through its own canvas, so it takes no camera.
 void UIPopupVideoList::Awake() {
   QuarnoViewListUGUI::Awake();
   recommendHeart = Object()->Find<UISpreadPageRecommendHeart>("recommendHeart");

@@ -802,6 +802,16 @@ TEST_F(VideoListPopup, TheVideoTheListRestsOnGivesTheRecordingItsHashtag) {
   EXPECT_EQ(SpreadPageDataManager::GetHashtag(), "태그3");
 }
 
+// The back key closes the list; hidden, it keeps its rows and cursor until the next hand-over.
+TEST_F(VideoListPopup, TheBackKeyClosesTheListWhichKeepsItsRows) {
+  const auto popup = Show(TYPE::MYPAGE_FAVORITE, VideoPageInfo{"true", "c4"});
+  app->Back();
+  app->Step(2);
+  EXPECT_FALSE(UIPopupVideoList::IsActive());
+  EXPECT_EQ(popup->Rows().size(), 4u);
+  EXPECT_EQ(popup->RequestForm().at("end_cursor"), "c4");
+}
+
 // A hashtag strip hands over no cursor: the popup, open before with another tag's cursor, forgets it.
 TEST_F(VideoListPopup, AnOpenerWithoutACursorLeavesNoneOfTheOneBefore) {
   Show(TYPE::HASHTAG_PAGE, VideoPageInfo{"true", "7@2026-03-02T09:00:00+09:00"}, {.tag_id = "4"});

@@ -5,12 +5,16 @@
 #include "core/player/player_info.h"
 #include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
 #include "net/images/url_picture.h"
 
 namespace Trovi {
 namespace {
+
+// The picture waits greyed, and stays so when it cannot come.
+constexpr Color kWaitingTint{0.5f, 0.5f, 0.5f, 1};
 
 // The first of the member's tokens, as a whole number with separators; 0 when the member has none.
 std::string FirstTokenText() {
@@ -33,6 +37,7 @@ MyInfoBase::MyInfoBase(Ref<SceneObject> strip)
       _nickName(strip->Child<Text>("NickName_Text")),
       _profileIcon(strip->Child<UrlPicture>("Profile_Img")) {
   _qrbText = strip->Find<Text>("QRB_Text");
+  _profileIcon->OnLoaded.Add(this, &MyInfoBase::SnapDownLoaded);
 }
 
 void MyInfoBase::InitMyInfo() {
@@ -43,9 +48,18 @@ void MyInfoBase::InitMyInfo() {
 void MyInfoBase::UpdateMyInfo() {
   const auto player = PlayerInfo::GetInstnace();
   _nickName->SetPlainText(player->_s_userName());
-  _profileIcon->SetUrl(player->_s_profileImageUrl());
+  ShowPicture(player->_s_profileImageUrl());
   _LpPoint->SetPlainText(PointsText(player->_i_haveLeafletPoint()));
   if (_qrbText) _qrbText->SetPlainText(FirstTokenText());
+}
+
+void MyInfoBase::ShowPicture(const std::string& url) {
+  _profileIcon->SetUrl(url);
+  if (!_profileIcon->GetTexture()) _profileIcon->Object()->Require<RawImage>()->SetColor(kWaitingTint);
+}
+
+void MyInfoBase::SnapDownLoaded(TexturePtr texture) {
+  if (texture) _profileIcon->Object()->Require<RawImage>()->SetColor(Color::White());
 }
 
 void MyInfoBase::UpdateBattery() { _batteryCount->SetPlainText(BatteryManager::Instance()->ToString()); }

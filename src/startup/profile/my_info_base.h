@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/ref.h"
+#include "engine/scene/texture.h"
 #include "platform/prelude.h"
 
 namespace engine {
@@ -29,6 +32,9 @@ class MyInfoBase : public Tracked {
   void DeinitMyInfo();
 
  private:
+  void ShowPicture(const std::string& url);
+  void SnapDownLoaded(TexturePtr texture);
+
   Ref<Text> _qrbText;
   Ref<Text> _batteryCount;
   Ref<Text> _LpPoint;

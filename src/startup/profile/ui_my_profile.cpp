@@ -17,7 +17,8 @@
 
 namespace Trovi {
 
-// A staking grade that the table does not know gets the plain crown too.
+// A staking grade that the table does not know gets the plain crown too, and so does a row without an icon, which
+// would leave the badge with no crown at all.
 std::string UIMyProfile::CrownName() {
   const uint64_t staking = PlayerInfo::GetInstnace()->MyInfo().active_staking_serialno;
   const auto* grade = staking ? Row<StakingDataTable>(staking) : nullptr;

@@ -102,7 +102,8 @@ void UIMyProfilePopUp::OnClickIntroduceBtn() {
 }
 
 // What was saved becomes the text to compare with: comparing with the text loaded at opening would silently drop a
-// change back to that text.
+// change back to that text. The text kept is the one sent, not the field's: keys typed while the request was out
+// would be recorded as saved although the server never had them.
 void UIMyProfilePopUp::CompleteChangeMyIntorduce() {
   ShowNoticeOnTop("자기소개 변경 완료");
   PlayerInfo::GetInstnace()->SetMyIntroduce(_sentIntroduction);

@@ -10,6 +10,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/addresses.h"
+#include "platform/configuration.h"
 #include "startup/account/ui_change_nickname_popup.h"
 #include "startup/account/ui_change_password_popup.h"
 #include "startup/account/ui_change_phone_number_popup.h"
@@ -37,6 +39,7 @@ void UIMyinfoOrOtherMenuPopUp::Init() {
   _ADToggle = Child<Toggle>("AD_Toggle");
   _ADToggleBG = Child("ADToggle_BG");
   Child<Button>(SAVE_BTN)->OnClick.Add(this, &UIMyinfoOrOtherMenuPopUp::OnClickSaveBtn);
+  Child<Button>(TUTORIAL_BTN)->OnClick.Add(this, &UIMyinfoOrOtherMenuPopUp::ShowTutorial);
   _close = Child<Button>(EnumName(Back_Btn));
   _close->OnClick.Add(this, &UIMyinfoOrOtherMenuPopUp::OnClickCloseBtn);
   _events.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this, &UIMyinfoOrOtherMenuPopUp::InitValue);
@@ -74,6 +77,7 @@ void UIMyinfoOrOtherMenuPopUp::InitOptions() {
   _whileShown.Add(_ADToggle->OnValueChanged, this, &UIMyinfoOrOtherMenuPopUp::ToggleAD);
 }
 
+// Bound to the popup, the player change event skips this once the popup is gone, so there is no late call to log.
 void UIMyinfoOrOtherMenuPopUp::InitValue() {
   const auto player = PlayerInfo::GetInstnace();
   _id->SetPlainText(player->_s_id());
@@ -92,6 +96,8 @@ void UIMyinfoOrOtherMenuPopUp::ChangeOptions() {
 }
 
 void UIMyinfoOrOtherMenuPopUp::OnClickCloseBtn() { HidePopup<UIMyinfoOrOtherMenuPopUp>(); }
+
+void UIMyinfoOrOtherMenuPopUp::ShowTutorial() { OpenWebPage(Use<Configuration>().Link("user_guide")); }
 
 void UIMyinfoOrOtherMenuPopUp::ToggleAD(bool on) {
   SwitchPushConsent(on, " ");

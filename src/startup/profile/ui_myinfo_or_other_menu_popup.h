@@ -21,6 +21,7 @@ class UIMyinfoOrOtherMenuPopUp final : public UIPopupBase {
   static constexpr char VALUE_TEXT[] = "Value_Text";
   static constexpr char RANDOM_TOKEN_BTN[] = "RandomToken_Btn";
   static constexpr char SAVE_BTN[] = "Save_Btn";
+  static constexpr char TUTORIAL_BTN[] = "Tutorial_Btn";
 
   // The names are those of the buttons.
   enum class BUTTON_TYPE {
@@ -39,6 +40,8 @@ class UIMyinfoOrOtherMenuPopUp final : public UIPopupBase {
   void Init() override;
   void Show();
   void HIde(bool fromEscapeKey) override;
+  // The same user guide as the settings popup's.
+  void ShowTutorial();
 
  private:
   void ButtonClick(const std::string& name);

@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/battery/battery_manager.h"
@@ -19,6 +20,19 @@ namespace {
 class ProfilePieces : public AppTest {
  protected:
   void SetUp() override { SignIn(); }
+
+  Ref<SceneObject> ShowStrip() {
+    return app->Show(R"(
+        Canvas {
+          ColumnLayout {
+            Avatar { objectName: "Profile_Img"; script: "UrlPicture" }
+            Label { objectName: "NickName_Text" }
+            Label { objectName: "Battery_Text" }
+            Label { objectName: "LP_Text" }
+            Label { objectName: "QRB_Text" }
+          }
+        })");
+  }
 };
 
 TEST(PointsText, HasSeparatorsAndNoDigitsForNothing) {
@@ -28,16 +42,7 @@ TEST(PointsText, HasSeparatorsAndNoDigitsForNothing) {
 }
 
 TEST_F(ProfilePieces, TheStripShowsTheMemberAndFollowsAChange) {
-  const auto strip = app->Show(R"(
-      Canvas {
-        ColumnLayout {
-          Avatar { objectName: "Profile_Img"; script: "UrlPicture" }
-          Label { objectName: "NickName_Text" }
-          Label { objectName: "Battery_Text" }
-          Label { objectName: "LP_Text" }
-          Label { objectName: "QRB_Text" }
-        }
-      })");
+  const auto strip = ShowStrip();
   PlayerInfo::GetInstnace()->PlayerData.myPage.symbol_list.at(0).remainder_cnt = "0";
   MyInfoBase info(strip);
   info.InitMyInfo();
@@ -52,6 +57,26 @@ TEST_F(ProfilePieces, TheStripShowsTheMemberAndFollowsAChange) {
   info.UpdateMyInfo();
   EXPECT_EQ(text("LP_Text"), " LP");
   EXPECT_EQ(text("QRB_Text"), "1,234,568");
+  info.DeinitMyInfo();
+}
+
+// The strip's picture is greyed until it has come, and stays grey when it cannot come.
+TEST_F(ProfilePieces, TheStripGreysThePictureUntilItArrives) {
+  const auto strip = ShowStrip();
+  const auto picture = strip->Child<RawImage>("Profile_Img");
+  const auto player = PlayerInfo::GetInstnace();
+  player->SetProfileImageUrl(server.Url() + "/pictures/avatar/cat.png");
+  MyInfoBase info(strip);
+  info.InitMyInfo();
+  EXPECT_NE(picture->GetColor(), Color::White());
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; });
+  EXPECT_EQ(picture->GetColor(), Color::White());
+
+  player->SetProfileImageUrl(server.Url() + "/pictures/avatar/missing.png");
+  info.UpdateMyInfo();
+  app->WaitForIdle();
+  EXPECT_EQ(picture->GetTexture(), nullptr);
+  EXPECT_NE(picture->GetColor(), Color::White());
   info.DeinitMyInfo();
 }
 
@@ -79,6 +104,7 @@ TEST_F(ProfilePieces, TheOlderMenuShowsTheStoredConsentWithoutSendingIt) {
   const auto popup = ShowPopup<UIMyinfoOrOtherMenuPopUp>();
   const auto offNote = [&] { return popup->Child("ADToggle_BG")->ActiveSelf(); };
   app->WaitForIdle();
+  app->ScrollTo("Menu_Scroll", "AD_Toggle");
   EXPECT_TRUE(app->Find("AD_Toggle")->GetComponent<Toggle>()->IsOn());
   EXPECT_FALSE(offNote());
   EXPECT_EQ(server.Count("command"), 0);
@@ -112,6 +138,15 @@ TEST_F(ProfilePieces, TheOlderMenuSavesItsVolumesAndClosesByItsBackButton) {
   EXPECT_EQ(config->GetEffectSoundVolume(), 1);
   app->Tap("Back_Btn");
   app->WaitUntil([] { return !FindOpenPopup<UIMyinfoOrOtherMenuPopUp>(); });
+}
+
+TEST_F(ProfilePieces, TheOlderMenuOpensTheUserGuide) {
+  ShowPopup<UIMyinfoOrOtherMenuPopUp>();
+  app->WaitForIdle();
+  app->ScrollTo("Menu_Scroll", "Tutorial_Btn");
+  app->Tap("Tutorial_Btn");
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre(testing::EndsWith("/pages/user-guide")));
+  EXPECT_EQ(server.Count("command"), 0);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ Page {
             }
             ListRow { objectName: "PhoneNumberChange_Btn"; icon: "smartphone"; text: "휴대폰 번호 변경"; divider: true }
             ListRow { objectName: "PasswordChange_Btn"; icon: "lock"; text: "비밀번호 변경"; divider: true }
+            ListRow { objectName: "Tutorial_Btn"; icon: "menu_book"; text: "이용 가이드"; divider: true }
             ListRow { objectName: "Option_Btn"; icon: "settings"; text: "설정"; divider: true }
             ListRow { objectName: "Withdrawal_Btn"; icon: "person_remove"; tone: Theme.danger; ink: Theme.danger; text: "회원 탈퇴" }
         }
