@@ -105,6 +105,27 @@ TEST(StringUtil, LongLogTextsArePartedOrCutBetweenCharacters) {
   EXPECT_TRUE(log.Logged("<color=blue>Pre [s_errMsg]:" + RepeatStr("다", 500) + "</color>"));
 }
 
+// Keeps the level of each line.
+class LevelWatch : public engine::Log::Sink {
+ public:
+  LevelWatch() { engine::Log::AddSink(this); }
+  ~LevelWatch() override { engine::Log::RemoveSink(this); }
+  std::vector<engine::Log::Level> levels;
+
+ private:
+  void OnLine(engine::Log::Level level, std::string_view /*line*/) override { levels.push_back(level); }
+};
+
+TEST(StringUtil, RedLogLinesReachTheConsoleAsErrors) {
+  using engine::Log::Level;
+  LevelWatch watch;
+  PrintLog("::Exception Caught>Here", "red");
+  PrintTruncate("plain", "black");
+  PrintDebugLog("Pre", "failed", "red");
+  PrintLog("note", "magenta");
+  EXPECT_THAT(watch.levels, ElementsAre(Level::Error, Level::Debug, Level::Error, Level::Debug));
+}
+
 using FileLogTest = FrameTest;
 
 TEST_F(FileLogTest, WritesOnlyInsideTheLogFolderAndShowsWhatFailed) {

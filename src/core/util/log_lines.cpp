@@ -9,6 +9,8 @@ namespace {
 constexpr int kLineLength = 5000;
 constexpr int kDebugTail = 500;
 
+// The desktop console prints only warnings and above unless asked for more, so the red lines, which are the caught
+// exceptions, go out as errors to be seen there; the other colours stay debug lines.
 void Write(std::string_view text, std::string_view color) {
   Log::Write(color == "red" ? Log::Level::Error : Log::Level::Debug, text);
 }
