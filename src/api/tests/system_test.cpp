@@ -57,6 +57,32 @@ TEST_F(SystemTest, OnlyAnOlderAppIsSentToTheStore) {
   EXPECT_TRUE(HasQuit());
 }
 
+// Only a reply that passes the gate reaches the caller: after an error result or a refusal by the gate, its callback
+// is still set for the next reply.
+TEST_F(SystemTest, NoReplyButAPassingOneReachesTheVersionCaller) {
+  auto& api = GetApi<GetAppVersion>();
+  int calls = 0;
+  phone.device->appVersion = "1.2.3";
+  server.Refuse("AI002", "fail", "점검 중입니다");
+  api.CompleteMsg = {this, [&] { ++calls; }};
+  api.Request();
+  app->WaitForText("점검 중입니다");
+  EXPECT_TRUE(api.CompleteMsg);
+
+  server.PatchReply("AI002", R"({"appVersion": {"android": "1.2.4"}})");
+  api.Request();
+  app->WaitForText("앱이 업데이트 되었습니다 !");
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(api.CompleteMsg);
+
+  phone.device->appVersion = "1.2.4";
+  server.PatchReply("AI002", R"({"appVersion": {"android": "1.2.4"}})");
+  api.Request();
+  app->WaitUntil([&] { return calls > 0; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(api.CompleteMsg);
+}
+
 // The developer start-up's form of the check asks in the message box, and shows a fault there too.
 TEST_F(SystemTest, TheDeveloperVersionCheckAsksInTheMessageBox) {
   phone.device->appVersion = "1.2.3";
