@@ -43,6 +43,7 @@ void ARDispUserInfoUGUI::SnapDownLoaded(const SnapShotDownloadManager::DownLoadC
 // A side beyond the limit is squeezed to it, without keeping the picture's proportions; the stored texture stays the
 // one downloaded.
 void ARDispUserInfoUGUI::SetImg(const SnapShotDownloadManager::DownLoadCompleteData& download) {
+  // A failed download carries no texture, whose sizes below would crash the app.
   if (!download.Texture) return;
   const int width = std::min(download.Texture->Width(), kMaxSide);
   const int height = std::min(download.Texture->Height(), kMaxSide);
@@ -60,7 +61,8 @@ void ARDispUserInfoUGUI::SetImg(const SnapShotDownloadManager::DownLoadCompleteD
 
 void ARDispUserInfoUGUI::ResizeBoxCollider() {
   const Sprite sprite = sprite_img->GetSprite();
-  if (!boxCollider || !sprite.GetTexture()) return;
+  // Before its first picture the billboard has no sizes to read, and reading them would crash the app.
+  if (!sprite.GetTexture()) return;
   const auto& texture = *sprite.GetTexture();
   boxCollider->Size = Vector3{static_cast<float>(texture.Width() / kPixelsPerBoxUnit),
                               static_cast<float>(texture.Height() / kPixelsPerBoxUnit), 0};
@@ -73,9 +75,7 @@ void ARDispUserInfoUGUI::HideObj() {
   Object()->SetActive(false);
 }
 
-void ARDispUserInfoUGUI::UpdateColliderEnable(bool enable) {
-  if (boxCollider) boxCollider->SetEnabled(enable);
-}
+void ARDispUserInfoUGUI::UpdateColliderEnable(bool enable) { boxCollider->SetEnabled(enable); }
 
 Vector3 ARDispUserInfoUGUI::GetContentObjYPos() const { return obj_sprite_img->LocalPosition(); }
 

@@ -13,9 +13,10 @@ namespace Trovi {
 
 void UIARTutorialPopUpBase::Init() {
   const Ref<Button> button = Object()->GetComponentInChildren<Button>();
-  img = button ? button->GetComponent<Image>() : nullptr;
-  if (!img && button) img = button->Object()->GetComponentInChildren<Image>();
-  if (button) button->OnClick.Add(this, &UIARTutorialPopUpBase::ClickBtn);
+  img = button->GetComponent<Image>();
+  // The kit's tap area holds its picture as a child rather than on itself.
+  if (!img) img = button->Object()->GetComponentInChildren<Image>();
+  button->OnClick.Add(this, &UIARTutorialPopUpBase::ClickBtn);
 }
 
 void UIARTutorialPopUpBase::Show() {
@@ -28,7 +29,7 @@ bool UIARTutorialPopUpBase::NextImage() {
   const std::string page = std::to_string(imageCnt);
   const Sprite sprite = SpriteLoaderManager::GetSprite(PathManager::UI_ATLAS_PATH + _folder + page, ".png", page);
   if (!sprite) return false;
-  if (img) img->SetSprite(sprite);
+  img->SetSprite(sprite);
   return true;
 }
 

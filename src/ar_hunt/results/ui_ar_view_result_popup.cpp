@@ -88,7 +88,7 @@ Routine UIARViewResultPopUp::Win() {
 
 void UIARViewResultPopUp::SetWinReward(RewardType type) {
   if (type == RewardType::Coupon) {
-    if (_couponTexture) _winCouponImg->SetTexture(_couponTexture);
+    _winCouponImg->SetTexture(_couponTexture);
     _winCouponRewardPanel->SetActive(true);
     _winLpRewardPanel->SetActive(false);
     RequestCouponList();
@@ -104,7 +104,7 @@ void UIARViewResultPopUp::SetWinReward(RewardType type) {
 
 void UIARViewResultPopUp::SetDefeatReward(RewardType type) {
   if (type == RewardType::Coupon) {
-    if (_failCouponTexture) _defeatCouponImg->SetTexture(_failCouponTexture);
+    _defeatCouponImg->SetTexture(_failCouponTexture);
     _defeatCouponRewardPanel->SetActive(true);
     _defeatLpRewardPanel->SetActive(false);
   } else if (type == RewardType::LP) {
@@ -121,7 +121,7 @@ void UIARViewResultPopUp::ShowPanels(bool win) {
 
 // Each way out shows once its title's animator has settled in its idle state.
 void UIARViewResultPopUp::Update() {
-  const auto settled = [](const Ref<Animator>& animator) { return animator && animator->CurrentState() == TITLE_IDLE; };
+  const auto settled = [](const Ref<Animator>& animator) { return animator->CurrentState() == TITLE_IDLE; };
   if (settled(_winAnimator) && !_successExitBtn->ActiveSelf()) _successExitBtn->SetActive(true);
   if (settled(_loseAnimator) && !_failExitBtn->ActiveSelf()) _failExitBtn->SetActive(true);
 }

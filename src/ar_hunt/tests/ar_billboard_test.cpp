@@ -44,6 +44,16 @@ TEST_F(ArBillboard, APictureIsKeptWithinItsLimitAndSizesItsTapBox) {
   }
 }
 
+// A picture that the cache holds already is up at once, before another frame; the tap box follows it.
+TEST_F(ArBillboard, ACachedPictureIsShownAtOnce) {
+  const TexturePtr picture = Texture::Create(120, 96);
+  SnapShotDownloadManager::OfScene()->PullList()["https://pictures.test/leaflet.png"] = {picture, 0};
+  billboard->LoadImg("https://pictures.test/leaflet.png");
+  EXPECT_EQ(Shown(), (Vector2{120, 96}));
+  EXPECT_EQ(billboard->GetImgTexture(), picture);
+  EXPECT_EQ(billboard->Object()->GetComponent<BoxCollider>()->Size, (Vector3{10, 8, 0}));
+}
+
 // The play mark, hidden as the billboard starts, is put up by any picture but an event leaflet's, which leaves it as
 // it is; only an event leaflet is drawn without the mask.
 TEST_F(ArBillboard, OnlyAnEventLeafletGoesWithoutThePlayMarkAndTheMask) {

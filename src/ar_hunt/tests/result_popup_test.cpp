@@ -89,6 +89,21 @@ TEST_F(ResultPopup, AStoresCouponWinWaitsForItsPicture) {
   EXPECT_TRUE(panel->Child("CouponReward_Panel")->GetComponentInChildren<RawImage>()->GetTexture());
 }
 
+// A lost coupon hunt shows the picture its caller passed in the defeat's coupon panel; shown again without one, the
+// open popup shows no picture rather than the last one.
+TEST_F(ResultPopup, ALostCouponHuntShowsThePictureItWasGiven) {
+  const TexturePtr given = Texture::Create(32, 32);
+  for (const TexturePtr& picture : {given, TexturePtr{}}) {
+    const Ref<UIARViewResultPopUp> popup =
+        Show(MONSTER_TYPE::Noraml | MONSTER_TYPE::Fix,
+             {.Success = false, .LP = 30, .RewardType = REWARD_TYPE::Coupon, .FailCouponTexture = picture});
+    const Ref<SceneObject> panel = popup->Child("Defeat_Panel");
+    EXPECT_TRUE(panel->Child("CouponReward_Panel")->ActiveSelf());
+    EXPECT_FALSE(panel->Child("LpReward_Panel")->ActiveSelf());
+    EXPECT_EQ(panel->Child("CouponReward_Panel")->GetComponentInChildren<RawImage>()->GetTexture(), picture);
+  }
+}
+
 // Each tap turns to the next numbered picture; a tap on the last one notes the tutorial as seen and closes it.
 TEST_F(ResultPopup, ATutorialPagesThroughItsPicturesAndIsNotedOnceSeen) {
   const auto pageThrough = [&]<class Popup>(const char* key) {
