@@ -61,7 +61,7 @@ void UIMainButtonGroup::Awake() {
 
 void UIMainButtonGroup::ButtonClick(const std::string& name) {
   const auto type = ParseEnum<SUB_BUTTON_TYPE>(name);
-  if (!type || *type == SUB_BUTTON_TYPE::Max) return;
+  if (!type || *type == SUB_BUTTON_TYPE::Max) return;  // "Max" names no sub-button and would index past the four
   const auto index = static_cast<size_t>(*type);
   if (const auto& check = SubButtonCheckCallBackArray[index]; check && !check(*type)) return;
   if (_activeType != SUB_BUTTON_TYPE::Max) ButtonRelease(_activeType);
@@ -72,7 +72,7 @@ void UIMainButtonGroup::ButtonClick(const std::string& name) {
 
 void UIMainButtonGroup::ButtonRelease(SUB_BUTTON_TYPE type) {
   const auto index = static_cast<size_t>(type);
-  if (index >= kSubButtons) return;
+  if (index >= kSubButtons) return;  // past the four sub-buttons, as for `Max`
   if (_subButtonInfoArray[index]) _subButtonInfoArray[index].SetActive(SubButtonInfo::ACTIVE_STATE::DISABLE_STATE);
   if (const auto& released = SubButtonReleaseCallBackArray[index]) released(type);
 }

@@ -33,6 +33,7 @@ void UIMainSceneGamePopUp::Show() {
 Routine UIMainSceneGamePopUp::PointTutorialSteps() {
   co_await EndOfFrame();
   const auto tutorials = PlayTutorialManager::Instance();
+  // A scene without a tutorial manager, such as a popup opened on its own, has no steps to point.
   if (!tutorials || TutorialStatus().main != 0) co_return;
   int step = 23;
   for (const auto& button : {_basketballBtn, _bossBtn, _randomBoxBtn, _closeBtn}) {

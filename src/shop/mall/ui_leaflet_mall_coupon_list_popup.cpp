@@ -86,7 +86,8 @@ void UILeafletMallCouponListCell::SetData(const CouponData& coupon, UILeafletMal
   _buyPricePanel->SetActive(true);
 }
 
-// An open detail is not handed the texture: it loads its own address, at once when the cache has it.
+// An open detail is not handed the texture: it loads its own address, at once when the cache has it. Handed over by
+// the row, a detail opened before its picture arrived stayed blank once a sold-out reply took that row out of the list.
 void UILeafletMallCouponListCell::SetTexture(const std::string& url, TexturePtr texture) {
   if (_bound && url == _couponData.img) ShowPicture(std::move(texture));
 }
@@ -105,7 +106,7 @@ void UILeafletMallCouponListCell::MoreBtnClick() {
   auto& param = UILeafletMallCouponDetailPopUp::Param();
   param = {};
   param.Data = _couponData;
-  param.Texture = _couponData.img;
+  param.Texture = _couponData.img;  // the address, not the row's texture: see SetTexture
   param.EnableBuy = _enableBuy;
   if (_parent) param.Parent = {_parent.Get(), &UILeafletMallCouponListPopUp::RemoveCoupon};
   ShowPopup<UILeafletMallCouponDetailPopUp>(param);
@@ -145,7 +146,7 @@ void UILeafletMallToggleCell::SetData(UILeafletMallCouponListPopUp& popup,
 // A chip stays on while its sub-category is the one shown: switched off at every binding, the strip lost the mark of
 // the shown sub-category as soon as it scrolled.
 void UILeafletMallToggleCell::ChangeToggle(bool on) {
-  if (!_popup) return;
+  if (!_popup) return;  // a toggle switched before its first binding has no popup to tell
   if (!on) return _toggle->SetIsOnWithoutNotify(_popup->ChosenSubCategory() == _subCategoryData.category);
   _popup->SetCouponList(_subCategoryData);
   ResetTutorialUI();

@@ -16,8 +16,10 @@
 #include "engine/ui/toggle.h"
 #include "main/battery/battery_manager.h"
 #include "net/images/snapshot_download_manager.h"
+#include "net/images/url_picture.h"
 #include "shop/mall/registration.h"
 #include "shop/mall/shop_page_states.h"
+#include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 #include "support/app/app_test.h"
 
@@ -185,6 +187,30 @@ TEST_F(MallTabs, TheCouponListHoldsEachPictureOnceAndHandsItToItsRows) {
     app->WaitUntilGone("UILeafletMallCouponListPopUp");
     for (const auto& url : urls) EXPECT_EQ(references(url), 0) << url;
   }
+}
+
+// A detail opened before its picture arrived still shows it once it comes, after a sold-out reply has taken the
+// coupon's row, which would otherwise have handed it over, out of the list.
+TEST_F(MallTabs, ADetailOpenedBeforeItsPictureShowsItAfterItsRowWasRemoved) {
+  server.Delay("/pictures/", 1500, Sandbox::kAlways);
+  // Not OpenList: waiting for the app to go idle would wait for the pictures too.
+  const auto popup = ShowPopup<ListPopup>({.CategoryType = 1});
+  const auto list = popup->Child<RecyclingList>("Coupon_List");
+  app->WaitUntil([&] { return list->CellAt<UILeafletMallCouponListCell>(0) != nullptr; }, 5);
+  const auto row = list->CellAt<UILeafletMallCouponListCell>(0);
+  const auto coupon = row->Coupon();
+  ASSERT_EQ(popup->GetTexture(coupon.img), nullptr);
+  row->MoreBtnClick();
+  app->WaitFor("UILeafletMallCouponDetailPopUp");
+  const auto detail = FindOpenPopup<UILeafletMallCouponDetailPopUp>();
+  ASSERT_TRUE(detail);
+  const auto picture = detail->Child<UrlPicture>(UILeafletMallCouponDetailPopUp::ICON_IMG);
+  EXPECT_EQ(picture->GetTexture(), nullptr);
+
+  popup->RemoveCoupon(coupon);
+  ASSERT_THAT(Ids(popup->Shown()), testing::Not(testing::Contains(coupon.id)));
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; }, 10);
+  server.ClearFaults();
 }
 
 // The header counts the member's batteries, ten for the ready member, and follows them as they change.
