@@ -154,7 +154,8 @@ TEST_F(TokenPin, ItShowsTheTokensPictureAndFallsBackToItsOwn) {
   server.Fault("/pictures/store/none.png", "status");
   const auto missing = Place("/pictures/store/none.png", 130);
   const auto fallback = Util::GetChildObject<RawImage>(missing->Object(), UITokenPin::TOKEN_IMG);
-  app->Wait(1);
+  app->WaitUntil([&] { return app->Logged("A picture could not be loaded: HTTP 500"); }, 5);
+  app->Step();
   ASSERT_TRUE(fallback->GetTexture());
   EXPECT_EQ(fallback->Object()->Require<RectTransform>()->Size(), Vector2(128, 160));
   EXPECT_EQ(area(missing, "Pin_Btn"), area(missing, UITokenPin::TOKEN_IMG));
