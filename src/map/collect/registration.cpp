@@ -58,8 +58,9 @@ void ShowScreenPins() {
                  token.URL = VideoThumbUrl("/pictures/store/mart.png");
                  token.TokenData = {.st_no = 12, .evt_idx = 102, .distance = 130, .st_evt_type = "STORE_DEFAULT"};
                  token.CollectPage = page;
-                 token.Lng = player.x;
-                 token.Lat = player.y - 0.0012;
+                 // Its picture comes at its own size, so it stands apart from the others.
+                 token.Lng = player.x + 0.0006;
+                 token.Lat = player.y - 0.0021;
                  token.MapTransform = layer->GetComponent<RectTransform>();
                  SceneObject::Instantiate(UITokenPin::PIN_PATH, layer)->Require<UITokenPin>()->Init(token);
                }});

@@ -26,9 +26,7 @@ Routine LocationServiceAntiCheat::LogLocation() {
 
 void OakTest::Awake() {
   _anim = Object()->GetComponentInChildren<Animator>();
-  Child<Button>(TEST_BUTTON)->OnClick.Add(this, [this] {
-    if (_anim) _anim->Play("idle");
-  });
+  Child<Button>(TEST_BUTTON)->OnClick.Add(this, [this] { _anim->Play("idle"); });
 }
 
 }  // namespace Trovi

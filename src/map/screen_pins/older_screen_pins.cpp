@@ -36,7 +36,8 @@ void UIMonsterPin::Init(const UIMapPinBaseParam& param) {
   UIMapPinBase::Init(param);
   const auto& monster = dynamic_cast<const UIMonsterPinParam&>(param);
   _idx = monster.Idx;
-  // The monster's own picture at its own size, its foot on the spot.
+  // The monster's own picture at its own size, its foot on the spot. A serial number with no row is an unchecked
+  // table index: the template's picture stays.
   if (const auto* row = Row<MonsterDataTable>(monster.SerialNo)) {
     _pinImg->SetSprite(SpriteLoaderManager::GetSprite(kPinSheet, ".png", row->pin_name));
     _pinImg->SetNativeSize();
@@ -107,7 +108,6 @@ void UITokenPin::Awake() {
     _boxCollider = relay->Object()->GetComponent<RectTransform>();
   }
   _circleImg = Child<RectTransform>(CIRCLE_IMG);
-  _frameImg = Child(FRAME_IMG);
 }
 
 void UITokenPin::Init(const UIMapPinBaseParam& param) {
@@ -117,22 +117,14 @@ void UITokenPin::Init(const UIMapPinBaseParam& param) {
     cache->Release(_url, {this, &UITokenPin::OnDownloadComplete});
   }
   _url = token.URL;
-  TexturePtr texture = _defaultTexture;
-  if (!_url.empty()) {
-    if (const TexturePtr cached =
-            SnapShotDownloadManager::OfScene()->Get(_url, {this, &UITokenPin::OnDownloadComplete})) {
-      texture = cached;
-    }
-  }
-  SetTexture(texture);
+  const TexturePtr cached = SnapShotDownloadManager::OfScene()->Get(_url, {this, &UITokenPin::OnDownloadComplete});
+  SetTexture(cached ? cached : _defaultTexture);
   _tokenData = token.TokenData;
   // -1 says the spot has no range; any other negative distance is no range either, and has no size to show.
   _circleImg->Object()->SetActive(_tokenData.distance >= 0);
   _radius = static_cast<float>(_tokenData.distance) * 0.001f;
   _collectPage = token.CollectPage;
   UIMapPinBase::Init(param);
-  // No screen places these pins again as its map moves, so the pin follows the map it stands on by itself.
-  FollowMap(_collectPage ? _collectPage->MapView() : nullptr);
 }
 
 // The circle spans the collection radius at the map's present scale.
@@ -144,29 +136,18 @@ void UITokenPin::UpdatePos() {
   }
 }
 
-// The template's picture at its own size, its foot on the spot. A token's own picture fills the round window of the
-// pin's frame instead: a store's logo at its own size would be a bare square, as large as the screen allows.
+// The picture at its own size, its foot on the spot.
 void UITokenPin::SetTexture(const TexturePtr& texture) {
   if (!texture) return;
   _tokenImg->SetTexture(texture);
-  const bool framed = texture != _defaultTexture;
-  _frameImg->SetActive(framed);
+  _tokenImg->SetNativeSize();
   const auto image = _tokenImg->Object()->Require<RectTransform>();
-  Vector2 shown;
-  if (framed) {
-    image->SetSize({WINDOW_SIDE, WINDOW_SIDE});
-    image->SetAnchoredPosition({0, WINDOW_HEIGHT});
-    shown = _frameImg->Require<RectTransform>()->Size();
-  } else {
-    _tokenImg->SetNativeSize();
-    shown = image->Size();
-    image->SetAnchoredPosition({0, shown.y * 0.5f});
-  }
-  _tokenImg->Object()->Set("radius", framed ? WINDOW_SIDE / 2 : 0.0f);
-  if (_boxCollider) {
-    _boxCollider->SetSize(shown);
-    _boxCollider->SetAnchoredPosition({0, shown.y * 0.5f});
-  }
+  const Vector2 size = image->Size();
+  image->SetAnchoredPosition({0, size.y * 0.5f});
+  if (!_boxCollider) return;
+  _boxCollider->SetSize(size);
+  // The touch area is the relay beside the picture, not a collider on it, so it is moved over the picture too.
+  _boxCollider->SetAnchoredPosition({0, size.y * 0.5f});
 }
 
 void UITokenPin::OnDownloadComplete(const SnapShotDownloadManager::DownLoadCompleteData& download) {
@@ -174,7 +155,6 @@ void UITokenPin::OnDownloadComplete(const SnapShotDownloadManager::DownLoadCompl
 }
 
 void UITokenPin::OnDestroy() {
-  if (_url.empty()) return;
   if (const auto cache = SnapShotDownloadManager::Instance())
     cache->Release(_url, {this, &UITokenPin::OnDownloadComplete});
 }

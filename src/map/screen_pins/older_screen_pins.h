@@ -100,11 +100,8 @@ class UITokenPin final : public UIMapPinBase {
  public:
   using TokenData = API::GetRangeMapDataResponse::TokenData;
   static constexpr char CIRCLE_IMG[] = "Circle_Img";
+  // Every picture of the template is a raw image, the circle and the shadow first, so the token's is named.
   static constexpr char TOKEN_IMG[] = "Token_Img";
-  static constexpr char FRAME_IMG[] = "Frame_Img";
-  // The frame's round window, and the height of its centre above the pin's tip.
-  static constexpr float WINDOW_SIDE = 96;
-  static constexpr float WINDOW_HEIGHT = 96;
   static inline const std::string PIN_PATH = "ui/prefab/mappin/UITokenPin/UITokenPin";
 
   struct UITokenPinParam : UIMapPinBaseParam {
@@ -133,7 +130,6 @@ class UITokenPin final : public UIMapPinBase {
   TexturePtr _defaultTexture;
   Ref<RectTransform> _boxCollider;  // the pin's tap area, as large as its picture
   Ref<RectTransform> _circleImg;
-  Ref<SceneObject> _frameImg;
   std::string _url;
   TokenData _tokenData;
   Ref<CollectPage> _collectPage;

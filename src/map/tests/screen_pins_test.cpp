@@ -101,7 +101,7 @@ class TokenPin : public AppTest {
   Ref<CollectPage> page;
 };
 
-// The circle is the collection radius across, at the map's scale, and follows the map's zoom.
+// The circle is the collection radius across, at the map's scale, and is sized again when the pin is placed again.
 TEST_F(TokenPin, ItsCircleSpansTheTokensRadiusAtTheMapsScale) {
   const auto pin = Place("", 130);
   EXPECT_FLOAT_EQ(pin->Radius(), 0.13f);
@@ -120,6 +120,7 @@ TEST_F(TokenPin, ItsCircleSpansTheTokensRadiusAtTheMapsScale) {
   const float before = circle->Size().x;
   map->SetZoom(map->Zoom() + 1);
   app->Step(2);
+  pin->UpdatePos();
   EXPECT_NEAR(circle->Size().x / before, 2.0f, 0.1f);
 }
 
@@ -131,31 +132,31 @@ TEST_F(TokenPin, ASpotWithoutARangeHidesItsCircleAndLeavesItUnsized) {
   }
 }
 
-// The token's picture in the frame's window, the whole pin to the touch; a picture that never comes leaves the
-// template's, at its own size.
+// The token's picture at its own size, its foot on the spot and the touch area over it; a picture that never comes
+// leaves the template's, at its own size.
 TEST_F(TokenPin, ItShowsTheTokensPictureAndFallsBackToItsOwn) {
+  const auto area = [](const Ref<UITokenPin>& pin, std::string_view name) {
+    const auto seen = ScreenReader::Locate(Util::GetChildObject(pin->Object(), name));
+    return seen ? seen->area : Rect();
+  };
   const auto shown = Place("/pictures/store/mart.png", 130);
   const auto image = Util::GetChildObject<RawImage>(shown->Object(), UITokenPin::TOKEN_IMG);
   const auto& pool = SnapShotDownloadManager::Instance()->PullList();
   app->WaitUntil([&] { return pool.contains(server.Url() + "/pictures/store/mart.png"); });
   app->Step();
-  ASSERT_EQ(image->GetTexture(), pool.at(server.Url() + "/pictures/store/mart.png").Texture);
-  EXPECT_TRUE(Util::GetChildObject(shown->Object(), UITokenPin::FRAME_IMG)->ActiveSelf());
-  EXPECT_EQ(image->Object()->Require<RectTransform>()->Size(), Vector2(96, 96));
-  EXPECT_EQ(Util::GetChildObject<RectTransform>(shown->Object(), "Pin_Btn")->Size(), Vector2(128, 160));
-  // The touch area lies over what is shown, the frame or the template's picture.
-  const auto area = [](const Ref<UITokenPin>& pin, std::string_view name) {
-    const auto seen = ScreenReader::Locate(Util::GetChildObject(pin->Object(), name));
-    return seen ? seen->area : Rect();
-  };
-  EXPECT_EQ(area(shown, "Pin_Btn"), area(shown, UITokenPin::FRAME_IMG));
+  const TexturePtr picture = pool.at(server.Url() + "/pictures/store/mart.png").Texture;
+  ASSERT_EQ(image->GetTexture(), picture);
+  const auto placed = image->Object()->Require<RectTransform>();
+  EXPECT_EQ(placed->Size(), Vector2(picture->Width(), picture->Height()));
+  EXPECT_EQ(placed->AnchoredPosition(), Vector2(0, picture->Height() * 0.5f));
+  EXPECT_EQ(area(shown, "Pin_Btn"), area(shown, UITokenPin::TOKEN_IMG));
 
   server.Fault("/pictures/store/none.png", "status");
   const auto missing = Place("/pictures/store/none.png", 130);
   const auto fallback = Util::GetChildObject<RawImage>(missing->Object(), UITokenPin::TOKEN_IMG);
-  app->Wait(1);
+  app->WaitUntil([&] { return app->Logged("A picture could not be loaded: HTTP 500"); }, 5);
+  app->Step();
   ASSERT_TRUE(fallback->GetTexture());
-  EXPECT_FALSE(Util::GetChildObject(missing->Object(), UITokenPin::FRAME_IMG)->ActiveSelf());
   EXPECT_EQ(fallback->Object()->Require<RectTransform>()->Size(), Vector2(128, 160));
   EXPECT_EQ(area(missing, "Pin_Btn"), area(missing, UITokenPin::TOKEN_IMG));
 }

@@ -1,5 +1,7 @@
 #include "shop/random_box/random_box_manager.h"
 
+#include <algorithm>
+
 #include "api/random_box.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -59,7 +61,8 @@ std::optional<std::string> RandomBoxManager::Refusal() const {
   if (!Box()) return "아직 랜덤 박스 준비가 안되었습니다. \n잠시 후 에 이용해 주세요.";
   if (!IsEventOpen()) return "랜덤 박스 이벤트가 오픈 되지 않았습니다.";
   if (_deltaAcc < 0) return std::nullopt;
-  const int left = Box()->remain_time - static_cast<int>(_deltaAcc);
+  // A frame longer than a second at the count's end would show a negative wait; from 0 up, / and % are floor and mod.
+  const int left = std::max(0, Box()->remain_time - static_cast<int>(_deltaAcc));
   return Format("다음 기회까지 {0:00}분 {1:00}초남았습니다", left / 60, left % 60);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "main/bar_scene/ui_main_scene_game_popup.h"
 #include "shop/random_box/random_box_manager.h"
 #include "support/app/app_test.h"
@@ -66,6 +67,15 @@ TEST_F(RandomBoxTest, TheCoolDownCountsDownAndAnnouncesItsStartAndEnd) {
   app->Skip(60);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(Ask(), (Verdict{true, ""}));
+}
+
+// One frame of three seconds carries the count a second past its end before it turns ready.
+TEST_F(RandomBoxTest, ALongLastFrameShowsNoNegativeWait) {
+  Box(2);
+  Time::SetScale(3 * 60);
+  app->Step();
+  EXPECT_EQ(Ask(), (Verdict{false, "다음 기회까지 00분 00초남았습니다"}));
+  Time::SetScale(1);
 }
 
 TEST_F(RandomBoxTest, ABoxWithNoCoolDownIsReadyAtOnceAndSilently) {

@@ -2,7 +2,7 @@ import QtQuick
 import kit
 
 // A token spot on a 2D map: the range within which it can be collected, its shadow and its picture, whose foot stands
-// on the spot. The token's own picture, once it has come, fills the frame's round window.
+// on the spot.
 Item {
     property string script: "UITokenPin"
     property point pivot: Qt.point(0.5, 0)
@@ -23,12 +23,6 @@ Item {
         width: 96
         height: 48
         source: "art/pins/shadow"
-    }
-    Picture {
-        objectName: "Frame_Img"
-        anchors.fill: parent
-        visible: false
-        source: "art/pins/token_frame"
     }
     Picture {
         objectName: "Token_Img"
