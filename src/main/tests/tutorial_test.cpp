@@ -96,6 +96,15 @@ TEST_F(TutorialTest, AFirstVisitOverlayIsShownOncePerPhone) {
   EXPECT_TRUE(GlobalConfig::GetInstance()->GetTutorialProgress(MAIN_TUTORIAL_TYPE::Video));
 }
 
+// Basketball's overlay has no template: nothing was shown, so nothing is stored as shown.
+TEST_F(TutorialTest, AnOverlayThatFailsToLoadIsNotStoredAsShown) {
+  GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::Home, 1);
+  const auto manager = StartManager();
+  app->ExpectFault("There is no template " + PlayTutorialManager::OverlayTemplate(MAIN_TUTORIAL_TYPE::Basketball));
+  manager->InstantiateTutorial(MAIN_TUTORIAL_TYPE::Basketball);
+  EXPECT_FALSE(GlobalConfig::GetInstance()->GetTutorialProgress(MAIN_TUTORIAL_TYPE::Basketball));
+}
+
 }  // namespace
 }  // namespace Trovi
 

@@ -309,6 +309,7 @@ std::string PlayTutorialManager::OverlayTemplate(MAIN_TUTORIAL_TYPE type) {
 void PlayTutorialManager::InstantiateTutorial(MAIN_TUTORIAL_TYPE type) {
   const auto shown = _overlayShown.find(type);
   if (shown == _overlayShown.end() || shown->second) return;
+  // A template that failed to load showed nothing: storing it as shown would hide that tip on this phone for good.
   if (!SceneObject::Instantiate(OverlayTemplate(type))) return;
   shown->second = true;
   GlobalConfig::GetInstance()->SetTutorialProgress(type, 1);

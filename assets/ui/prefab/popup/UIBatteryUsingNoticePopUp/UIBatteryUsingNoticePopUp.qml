@@ -20,18 +20,6 @@ Dialog {
         }
     ]
 
-    Panel {
-        Layout.alignment: Qt.AlignHCenter
-        implicitWidth: 192
-        implicitHeight: 192
-        radius: 96
-        color: popup.fixedMonster ? Theme.darkFill : Theme.goodTint
-
-        Picture {
-            anchors { fill: parent; margins: 28 }
-            source: popup.fixedMonster ? "art/pins/mileage_monster" : "art/items/battery"
-        }
-    }
     Title { objectName: "Title_Text"; centered: true }
     Label { objectName: "Notice_Text"; centered: true }
     TextButton { objectName: "URL_Button"; Layout.alignment: Qt.AlignHCenter; text: "게임 방법 보기"; icon: "help_outline" }
