@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
@@ -44,7 +45,7 @@ constexpr std::array kUpdateErrors{
                "The network request has timed out, please check your Internet connection and try again."},
 };
 
-// The states that are no errors still have names of their own.
+// The states that are no errors still have names of their own; a state the camera does not name goes by its number.
 std::string UpdateStatusName(int code) {
   switch (code) {
     case 0:
@@ -54,7 +55,7 @@ std::string UpdateStatusName(int code) {
     case 2:
       return "UPDATE_RESULTS_AVAILABLE";
     default:
-      return "UPDATE_STATE_" + std::to_string(code);
+      return std::to_string(code);
   }
 }
 
@@ -67,7 +68,7 @@ std::string InitStatusName(int code) {
     case 2:
       return "INIT_SUCCESS";
     default:
-      return "INIT_STATE_" + std::to_string(code);
+      return std::to_string(code);
   }
 }
 
@@ -75,6 +76,13 @@ template <size_t N>
 const CloudError* Find(const std::array<CloudError, N>& table, int code) {
   const auto entry = std::find_if(table.begin(), table.end(), [code](const CloudError& e) { return e.code == code; });
   return entry == table.end() ? nullptr : &*entry;
+}
+
+std::string WithoutColourTags(std::string text) {
+  for (const std::string_view tag : {std::string_view("<color=red>"), std::string_view("</color>")}) {
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
+  }
+  return text;
 }
 
 }  // namespace
@@ -86,28 +94,34 @@ void TroviCloudErrorHandler::Awake() {
 
 void TroviCloudErrorHandler::OnInitError(int code) {
   const CloudError* error = Find(kInitErrors, code);
-  errorTitle = error ? error->title : NEUTRAL_TITLE;
-  errorMsg = error ? error->message : "";
+  if (error) SetError(error->title, error->message);
   ShowError("OnInitError() - Initialization Error: ", error ? error->status : InitStatusName(code));
 }
 
 void TroviCloudErrorHandler::OnUpdateError(int code) {
   const CloudError* error = Find(kUpdateErrors, code);
-  errorTitle = error ? error->title : NEUTRAL_TITLE;
-  errorMsg = error ? error->message : "";
+  if (!error) {
+    ShowError("OnUpdateError() - Update Error: ", UpdateStatusName(code));
+    return;
+  }
+  SetError(error->title, error->message);
   if (code == -5) errorMsg += "\n\nError Event Received on Frame: " + std::to_string(Time::FrameCount());
   if (code == -6) errorMsg += std::string(" ") + AR_PRODUCT_NAME + ".";
-  ShowError("OnUpdateError() - Update Error: ", error ? error->status : UpdateStatusName(code));
+  ShowError("OnUpdateError() - Update Error: ", error->status);
 }
 
-// A code outside the tables shows only its own status name, under a neutral title: the last error's words would
-// describe an error that did not happen, and would pile up with every further one.
+// A code that neither table knows leaves the last error's title and decorated message as they were, so its own status
+// name is put before them.
+void TroviCloudErrorHandler::SetError(const char* title, const char* message) {
+  errorTitle = title;
+  errorMsg = message;
+}
+
 void TroviCloudErrorHandler::ShowError(const char* logPrefix, const std::string& statusName) {
   std::string words = statusName;
   std::replace(words.begin(), words.end(), '_', ' ');
-  const std::string plain = errorMsg.empty() ? words : words + "\n\n" + errorMsg;
-  errorMsg = errorMsg.empty() ? "<color=red>" + words + "</color>" : "<color=red>" + words + "</color>\n\n" + errorMsg;
-  Log::Error(logPrefix + statusName + "\n\n" + plain);
+  errorMsg = "<color=red>" + words + "</color>\n\n" + errorMsg;
+  Log::Error(logPrefix + statusName + "\n\n" + WithoutColourTags(errorMsg));
   UINoticePopUp::Param().InitNotice();
   ShowPopup<UINoticePopUp>({.Message = errorMsg, .Title = errorTitle});
 }

@@ -12,8 +12,6 @@ namespace Trovi {
 class TroviCloudErrorHandler final : public Component, public CloudRecoEventHandler {
  public:
   static constexpr char AR_PRODUCT_NAME[] = "Trovi AR Camera";
-  // For a code that neither table knows.
-  static constexpr char NEUTRAL_TITLE[] = "Cloud Recognition";
 
   void OnInitError(int code) override;
   void OnUpdateError(int code) override;
@@ -27,6 +25,7 @@ class TroviCloudErrorHandler final : public Component, public CloudRecoEventHand
   void Awake() override;
 
  private:
+  void SetError(const char* title, const char* message);
   void ShowError(const char* logPrefix, const std::string& statusName);
 
   std::string errorTitle;

@@ -39,6 +39,7 @@ void TroviCloudRecoEventHandler::OnNewSearchResult(const TargetSearchResult& res
   }
   Log::Info(line);
   if (_cloudRecoBehaviour) _cloudRecoBehaviour->SetCloudRecoEnabled(false);
+  // A result before the finder is known has nowhere to be tracked; using the empty finder would throw.
   if (_targetFinder) {
     _targetFinder->ClearTrackables();
     _targetFinder->EnableTracking(result, ImageTargetBehaviour);

@@ -549,7 +549,7 @@ TEST_F(ObjectRecognitionTest, TheBackButtonReportsZeroOnceAcceptedAndAnEndedSear
   EXPECT_EQ(ResultsSent(), 2);
 }
 
-TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeOnlyItsOwnName) {
+TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeKeepsTheLastError) {
   StartHunt(0);
   const Ref<TroviCloudErrorHandler> handler = game->Object()->AddComponent<TroviCloudErrorHandler>();
   while (Time::FrameCount() < 1200) app->Step();
@@ -558,13 +558,20 @@ TEST_F(ObjectRecognitionTest, CloudErrorsShowTheirTablesWordsAndAnUnknownCodeOnl
   EXPECT_EQ(handler->ErrorTitle(), "Bad Frame Quality");
   EXPECT_THAT(handler->ErrorMsg(), testing::StartsWith("<color=red>UPDATE ERROR BAD FRAME QUALITY</color>\n\n"));
   EXPECT_THAT(handler->ErrorMsg(), testing::EndsWith("Frame: " + std::to_string(frame)));
-  app->WaitFor("UINoticePopUp");
+  ExpectCloudError("Bad Frame Quality", "UPDATE ERROR BAD FRAME QUALITY");
+  const std::string badFrame = handler->ErrorMsg();
 
+  // A code that no table knows keeps the last title, and its own name goes before the last decorated message.
   handler->OnUpdateError(1);
-  EXPECT_EQ(handler->ErrorTitle(), TroviCloudErrorHandler::NEUTRAL_TITLE);
-  EXPECT_EQ(handler->ErrorMsg(), "<color=red>UPDATE NO REQUEST</color>");
+  EXPECT_EQ(handler->ErrorTitle(), "Bad Frame Quality");
+  EXPECT_EQ(handler->ErrorMsg(), "<color=red>UPDATE NO REQUEST</color>\n\n" + badFrame);
+  ExpectCloudError("Bad Frame Quality", "UPDATE NO REQUEST", "Error Event Received on Frame: " + std::to_string(frame));
+
   handler->OnInitError(-1);
   EXPECT_EQ(handler->ErrorTitle(), "Network Unavailable");
+  EXPECT_EQ(
+      handler->ErrorMsg(),
+      "<color=red>INIT ERROR NO NETWORK CONNECTION</color>\n\nPlease check your Internet connection and try again.");
 }
 
 // The service as it refuses: each refusal shows its table's title once; those that will not pass by themselves end the

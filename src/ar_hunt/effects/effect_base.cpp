@@ -19,6 +19,7 @@ void EffectBase::Play(const EffectParamBase* /*param*/) {
 void EffectBase::Stop() {
   _start = false;
   Object()->SetActive(false);
+  // An effect kept past its scene's pool has no pool to go back to; asking the gone one would throw.
   if (const Ref<EffectManager> manager = EffectManager::Instance()) manager->AddParticle(this);
 }
 
@@ -70,6 +71,7 @@ void ParticlePullSystem::Play(const EffectParamBase* param) {
 
 void ParticlePullSystem::Update() {
   if (!_start || _loop) return;
+  // A particle system destroyed under the effect is dead, not an error.
   const bool alive =
       std::ranges::any_of(_particleList, [](const Ref<ParticleSystem>& each) { return each && each->IsAlive(); });
   if (alive) return;

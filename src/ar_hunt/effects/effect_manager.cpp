@@ -29,6 +29,8 @@ void EffectManager::Awake() {
   for (const std::string& path : Split(Object()->Get("cacheList").AsString(), ',')) {
     if (!Trim(path).empty()) CacheList.push_back(Trim(path));
   }
+  // Our scenes cannot hold template objects on the manager, so they list them by resource path, and a listed
+  // template's key is its lower-cased path rather than its object's name; a play by the bare name still finds it.
   for (const std::string& path : CacheList) CacheEffect(path);
 }
 
@@ -82,9 +84,7 @@ void EffectManager::AddParticle(Ref<EffectBase> particle) {
 }
 
 void EffectManager::Forget(const EffectBase* particle) {
-  for (Pool* pool : {&_effectObjectList, &_playList}) {
-    for (auto& [key, list] : *pool) Remove(list, particle);
-  }
+  for (auto& [key, list] : _effectObjectList) Remove(list, particle);
 }
 
 Ref<SceneObject> EffectManager::Play(std::string_view name, const EffectParamBase* param) {

@@ -30,8 +30,8 @@ class EffectManager final : public MonoSingleton<EffectManager> {
   // Takes an effect back; one already idle stays as it is.
   void AddParticle(Ref<EffectBase> particle);
   Ref<EffectBase> CreatePariclePullSystem(const std::string& path);
-  // An effect that is being destroyed leaves both lists, so that a caller that destroyed one it kept is never handed
-  // it again from the idle list.
+  // An effect that is being destroyed leaves the idle list, so that a caller that destroyed one it kept is never
+  // handed the gone one again; a playing one stays in the play list until Clear.
   void Forget(const EffectBase* particle);
 
   size_t IdleCount(std::string_view name) const;
