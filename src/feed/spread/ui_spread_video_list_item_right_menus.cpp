@@ -155,7 +155,8 @@ Vector3 UISpreadVideoListItemRightMenus::ApplyFavoriteVideo() {
   return toggle_favorite->Object()->Position();
 }
 
-// A refusal puts the toggle back to the state last confirmed, so the screen never shows a like the server lacks.
+// A refusal puts the toggle back to the state last confirmed: left where the tap put it, the toggle would show a like
+// the server lacks, and the next tap, which only turns it back, would send nothing.
 void UISpreadVideoListItemRightMenus::FavoriteClick(bool selected) {
   if (selected == b_isLike) {
     Log::Debug(Format("return FavoriteClick b_isLike same b_selected :{0}", selected));
@@ -190,27 +191,24 @@ void UISpreadVideoListItemRightMenus::OnCompleteFavoriteHandler(const Json& repl
   try {
     for (const SpreadVideo& record : RecordsOfVideo(idx)) record->json_data.Set("is_like", liked ? "true" : "false");
     if (idx == i_idx) b_isLike = liked;
-    UpdateCountProp(reply, idx, liked ? 1 : -1, 0);
+    UpdateCountProp(reply, idx);
   } catch (const std::exception& error) {
     Log::Error(std::string("::UISpreadVideoListItemRightMenus>OnCompleteFavoriteHandler :") + error.what());
   }
 }
 
-// A reply without the counts, as the plain like and share commands give, moves the video's own ones by what was done.
-void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int idx, int likeStep, int shareStep) {
+void UISpreadVideoListItemRightMenus::UpdateCountProp(const Json& reply, int idx) {
   try {
-    const auto records = RecordsOfVideo(idx);
-    const bool counted = reply.Has("like_cnt");
-    if (!counted && records.empty()) return;
-    const int like = counted ? IntegerOf(reply["like_cnt"]) : std::max(0, records[0]->i_likeCnt + likeStep);
-    const int share = counted ? IntegerOf(reply["share_cnt"]) : records[0]->i_shareCnt + shareStep;
-    const int comment = counted ? IntegerOf(reply["comment_cnt"]) : records[0]->i_commentCnt;
+    const int like = IntegerOf(reply["like_cnt"]);
+    const int share = IntegerOf(reply["share_cnt"]);
+    const int comment = IntegerOf(reply["comment_cnt"]);
     const SpreadVideo shown = Record();
     if (shown && shown->i_idx == idx) {
       label_likeCnt->SetPlainText(std::to_string(like));
       label_shareCnt->SetPlainText(std::to_string(share));
       label_commentCnt->SetPlainText(std::to_string(comment));
     }
+    const auto records = RecordsOfVideo(idx);
     for (const SpreadVideo& record : records) {
       record->i_likeCnt = like;
       record->i_shareCnt = share;
@@ -259,13 +257,8 @@ void UISpreadVideoListItemRightMenus::HideFriendInfo() {
   if (Item()) Item()->PauseVideo(false);
 }
 
-// The wire's `comment_flag`, kept in the record, means comments are allowed. A video whose uploader closed its
-// comments does not open them: the popup would show and take comments the uploader has shut away.
 void UISpreadVideoListItemRightMenus::CommentClick() {
-  const SpreadVideo record = Record();
-  if (!record || !Item()) return;
-  if (!record->b_commentSecret) return ShowNotice("댓글 비공개 영상 입니다.");
-  OpenComments(i_idx, *Item());
+  if (Item()) OpenComments(i_idx, *Item());
 }
 
 void UISpreadVideoListItemRightMenus::ShareClick() {
@@ -279,7 +272,7 @@ void UISpreadVideoListItemRightMenus::ShareClick() {
 }
 
 void UISpreadVideoListItemRightMenus::OnCompleteVideoShareHandler(bool success, const Json& reply, int idx) {
-  if (success) UpdateCountProp(reply, idx, 0, 1);
+  if (success) UpdateCountProp(reply, idx);
 }
 
 void UISpreadVideoListItemRightMenus::MakeDuet() {

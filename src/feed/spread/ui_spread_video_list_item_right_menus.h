@@ -46,8 +46,8 @@ class UISpreadVideoListItemRightMenus final : public Component {
   std::string GetHashtag() const;
   Vector3 ApplyFavoriteVideo();
   void ApplyPushBackwardFavoriteIcon(Vector3 direction);
-  // The steps count when the reply has no counts of its own.
-  void UpdateCountProp(const Json& reply, int idx, int likeStep, int shareStep);
+  // `idx` is the video the reply was asked for, which the row may no longer show.
+  void UpdateCountProp(const Json& reply, int idx);
   void HideFriendInfo();
 
   void ProfileClick();

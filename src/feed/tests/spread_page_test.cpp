@@ -210,17 +210,16 @@ TEST_F(SpreadPage, ALikeReachesTheServerAndARefusedUnlikeShowsTheLikeAgain) {
   EXPECT_EQ(app->TextOf("label_likeCnt"), "8");
 }
 
-// The plain like and unlike answer without counts: the shown count moves by one each way.
-TEST_F(SpreadPage, ALikeAnsweredWithoutCountsMovesTheShownCountByOne) {
+// A like answered without its counts leaves the shown counts as they were and logs the damaged reply.
+TEST_F(SpreadPage, ALikeAnsweredWithoutCountsLeavesTheCountsAndLogsIt) {
   ReplyWith({Video(1, "/clip.mp4")});
-  Showing(Open());
-  for (const auto& [code, shown] : {std::pair{"AI712", "8"}, {"AI713", "7"}}) {
-    server.Reply(code, R"({"result": "ok", "result_text": "", "vip_info": {"givea_heart": 1}})");
-    const std::string before = app->TextOf("label_likeCnt");
-    app->Tap("toggle_favorite");
-    app->WaitUntil([&] { return server.Count(code) == 1 && app->TextOf("label_likeCnt") != before; });
-    EXPECT_EQ(app->TextOf("label_likeCnt"), shown) << code;
-  }
+  const auto item = Showing(Open());
+  server.Reply("AI712", R"({"result": "ok", "result_text": "", "vip_info": {"givea_heart": 1}})");
+  app->Tap("toggle_favorite");
+  app->WaitUntil([&] { return item->Menus()->IsLiked(); });
+  EXPECT_EQ(app->TextOf("label_likeCnt"), "7");
+  EXPECT_EQ(item->GetItemData()->i_likeCnt, 7);
+  EXPECT_TRUE(app->Logged("::UISpreadVideoListItemRightMenus>UpdateCountProp :"));
 }
 
 // The row is recycled to another video before the answer comes: the answer still belongs to the video it was for.
@@ -404,8 +403,12 @@ TEST_F(SpreadPage, OwnVideosSwitchPrivacyAndCommentsAndARefusalPutsTheSwitchBack
   app->WaitForIdle();
   EXPECT_EQ(server.LastRequest("AI750").Value("comment_flag"), "N");
   EXPECT_EQ(server.LastRequest("AI750").Value("video_idx"), "1");
+  // Comments open whatever the video's flag says: the server itself refuses a comment where they are shut.
+  server.Reply("AI725", R"({"result": "ok", "result_text": "", "comments": []})");
   app->Tap("btn_comment");
-  Confirm("댓글 비공개 영상 입니다.");
+  app->WaitFor("UICommentPopUp");
+  app->WaitUntil([&] { return server.Count("AI725") == 1; });
+  EXPECT_EQ(server.LastRequest("AI725").Value("video_idx"), "1");
 }
 
 TEST_F(SpreadPage, OnlyOwnVideosOfferDeleteAndTheSwitches) {
