@@ -286,7 +286,9 @@ TEST_F(LeafletPanel, AVideoLeafletStaysOpenForATapOnItsCardAndClosesForATapElsew
   const auto record = Json::Object({{"idx", 51}, {"video", RequestCipher::EncryptedString(Clips() / "leaflet.mp4")}});
   const auto panel = OpenPanel(record, 0);
   EXPECT_EQ(panel->Type(), ViewLeafletUGUI::LEAFLET_TYPE::VIDEO);
+  panel->Player()->SetMuted(true);  // a player left muted by an earlier video is heard again
   ASSERT_TRUE(app->WaitInRealTime([&] { return panel->Player()->Control().IsPlaying(); }));
+  EXPECT_FALSE(panel->Player()->IsMuted());
   EXPECT_EQ(panel->BottomAdver()->LoadLeafletID(), "51");
 
   panel->LaunchPanel(true, false);  // already shown: only heard

@@ -196,6 +196,9 @@ Routine ViewLeafletUGUI::ExecOpenVideoFile() {
                     videoPlayer->Control().Height()));
   texture_videoImg->SetActive(true);
   LeafletViewer::ChangeColorAlpha(texture_videoImg, 1);
+  // The desktop player sends the video's sound out itself, so there is no audio source to route its track to: the
+  // track is switched on here and plays with the picture.
+  videoPlayer->SetMuted(false);
   videoPlayer->Control().Play();
   do {
     co_await Seconds(1);

@@ -65,6 +65,7 @@ class ViewLeafletUGUI final : public Component {
   std::string LeafletID() const;
 
   Ref<ViewLeafletBottomAdverUGUI> bottomAdver;
+  // Also the sound's output: the desktop player plays the video's track itself (see ExecOpenVideoFile).
   Ref<MediaPlayer> videoPlayer;
   Ref<MediaDisplay> _display;
   Ref<SceneObject> sprite_bg, sprite_videoProgressBar, texture_videoImg, texture_videoImgBG;
