@@ -7,6 +7,8 @@
 namespace Trovi::API {
 
 // Starts a basketball game: a good reply hands its rules to the game, spends the batteries and opens its scene.
+// Sent once, as an order: the server charges a start it has taken, so a start sent again after a lost answer would
+// charge the batteries and the day's play twice.
 struct SummonPibbo : ApiContainer<SummonPibboRequest, SummonPibboResponse> {
   static constexpr Info kInfo{
       .type = API_TYPE::SummonPibbo, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};

@@ -203,7 +203,10 @@ TEST_F(ReplyHandlingTest, MinedTokensAreCountedBeforeTheHandlerRuns) {
 TEST_F(ReplyHandlingTest, ThePointBalanceComesOnlyFromAGoodNumber) {
   Answer(GetApi<MissionComplete>(), R"({"my_leaflet_point": 700})");
   EXPECT_THAT(TakeNotices(), ElementsAre("미션완료!\n 보상을 획득하였습니다."));
-  Refuse(GetApi<MissionComplete>(), "status_error");
+  // A mission that is not ready to be completed is the mission screen's to explain: no balance, no notice.
+  Answer(GetApi<MissionComplete>(), R"({"result": "status_error", "my_leaflet_point": 5})");
+  EXPECT_EQ(player->_i_haveLeafletPoint(), 700u);
+  EXPECT_THAT(TakeNotices(), IsEmpty());
   auto& balance = GetApi<GetMyLeafletPoint>();
   for (const char* text : {"", "-1", "12x", "18446744073709551616"}) {
     Answer(balance, Json::Object({{"leaflet_point", text}}));
