@@ -17,6 +17,7 @@ float Wrapped(float degrees) {
 
 }  // namespace
 
+// The scenes here are put together in code, and the collect page puts this on its camera's own object.
 void MapCameraMoveCtrl::Awake() {
   if (!Camera) Camera = Object();
 }

@@ -86,6 +86,8 @@ void MapObjectClickManager::Press(const MapTouch& touch) {
   }
 }
 
+// The tap is dropped before the click, not after it: a click that throws would otherwise leave it pending, and the next
+// touch's lift on the bare map would click the same pin again.
 void MapObjectClickManager::Lift() {
   const Ref<Component> handler = _currentClickHandler;
   const bool quick = Time::UnscaledNow() - _downTime <= CLICK_TIME;
@@ -95,6 +97,7 @@ void MapObjectClickManager::Lift() {
 }
 
 void MapObjectClickManager::PlayGroundEffect(const Ray& ray) {
+  // The scenes here are put together from templates in code, and none sets the ground: it is the scene's map.
   if (!MapObkect) {
     const Ref<MapView> map = SceneObject::FindAnywhere<MapView>();
     MapObkect = map ? map->Object() : nullptr;

@@ -26,7 +26,7 @@ class MapObjectClickManager final : public MonoSingleton<MapObjectClickManager> 
   void Reset();
   void PlayGroundEffect(const Ray& ray);
 
-  // The ground. Unless it is set, that is the scene's map.
+  // The ground; the scene's map unless it is set.
   Ref<SceneObject> MapObkect;
 
  private:

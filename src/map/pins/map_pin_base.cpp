@@ -20,7 +20,7 @@ void MapPinBase::Init(const MapPinBaseParam& param) {
 
 void MapPinBase::UpdatePos() {
   if (!_map) _map = SceneObject::FindAnywhere<MapView>();
-  if (!_map) return;
+  if (!_map) return;  // in a scene without a map the pin keeps its place, rather than failing on the missing map
   Object()->SetPosition(_map->PlaceToWorld(GeoPoint(_pos)) + Vector3::Up());
 }
 
@@ -43,7 +43,8 @@ bool MapPinBase::IsOnRadar() const {
 
 void MapPinBase::ScaleCircle(SpriteRenderer& circle, float diameterKm) const {
   if (!_map) return;
-  // The circle is drawn at the scale of whatever holds it, which the map does not change.
+  // Measured against the scale of whatever holds the circle, in place of a fixed 4: that factor fits only a holder at
+  // a quarter scale, and a pin stands at whatever scale its template gives it.
   const float held = circle.Object()->Parent()->WorldPose().scale.x;
   const Vector2 size = circle.Size();
   if (size.x <= 0 || size.y <= 0 || held <= 0) return;

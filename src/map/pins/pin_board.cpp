@@ -146,7 +146,8 @@ Ref<MapHuntPin> PinBoard::MakeBeltMonsterPin(const RandomMonsterData& monster) {
 
 PinBoard::Pin PinBoard::MakeSpotPin(PIN_TYPE list, const Range::TokenData& token) {
   const bool store = list == STORE_TOKEN_TYPE;
-  auto& param = store ? MapEventRecognitionPin::Param() : MapEventTokenPin::Param();
+  MapSpotPin::SpotParam& param =
+      store ? static_cast<MapSpotPin::SpotParam&>(MapEventRecognitionPin::Param()) : MapEventTokenPin::Param();
   if (!PlaceFrom(param, token.lng, token.lat)) return nullptr;
   param.TokenData = token;
   return AddPin(store ? STORE_TOKEN_TYPE : TOKEN_TYPE, param);

@@ -56,8 +56,8 @@ class MapSpotPin : public MapPinBase {
 // An event's token spot, or a member's.
 class MapEventTokenPin final : public MapSpotPin {
  public:
-  using MapEventTokenPinParam = SpotParam;
-  static MapEventTokenPinParam& Param() { return PerRun<SpotParam>(); }
+  struct MapEventTokenPinParam : SpotParam {};
+  static MapEventTokenPinParam& Param() { return PerRun<MapEventTokenPinParam>(); }
 
   MapEventTokenPin();
 };
@@ -65,8 +65,8 @@ class MapEventTokenPin final : public MapSpotPin {
 // A member's token spot.
 class MapUserTokenPin final : public MapSpotPin {
  public:
-  using MapUserTokenPinParam = SpotParam;
-  static MapUserTokenPinParam& Param() { return PerRun<SpotParam>(); }
+  struct MapUserTokenPinParam : SpotParam {};
+  static MapUserTokenPinParam& Param() { return PerRun<MapUserTokenPinParam>(); }
 
   MapUserTokenPin();
 };
@@ -74,8 +74,8 @@ class MapUserTokenPin final : public MapSpotPin {
 // A token spot without a name.
 class MapTokenPin final : public MapSpotPin {
  public:
-  using MapTokenPinParam = SpotParam;
-  static MapTokenPinParam& Param() { return PerRun<SpotParam>(); }
+  struct MapTokenPinParam : SpotParam {};
+  static MapTokenPinParam& Param() { return PerRun<MapTokenPinParam>(); }
 
   static constexpr std::string_view PROFILE_IMG = "ProfileImage";
 
@@ -85,8 +85,8 @@ class MapTokenPin final : public MapSpotPin {
 // A store where the camera finds tokens in the products.
 class MapEventRecognitionPin final : public MapSpotPin {
  public:
-  using MapEventRecognitionPinParam = SpotParam;
-  static MapEventRecognitionPinParam& Param() { return PerRun<SpotParam>(); }
+  struct MapEventRecognitionPinParam : SpotParam {};
+  static MapEventRecognitionPinParam& Param() { return PerRun<MapEventRecognitionPinParam>(); }
 
   MapEventRecognitionPin();
 };
@@ -94,8 +94,8 @@ class MapEventRecognitionPin final : public MapSpotPin {
 // The same, where the store supplies the whole pin's picture.
 class MapStoreTokenPin final : public MapSpotPin {
  public:
-  using MapStoreTokenPinParam = SpotParam;
-  static MapStoreTokenPinParam& Param() { return PerRun<SpotParam>(); }
+  struct MapStoreTokenPinParam : SpotParam {};
+  static MapStoreTokenPinParam& Param() { return PerRun<MapStoreTokenPinParam>(); }
 
   MapStoreTokenPin();
 };

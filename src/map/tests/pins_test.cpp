@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "ar_games/recognition/store_token/ui_store_token_popup.h"
@@ -275,6 +277,17 @@ TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
   EXPECT_TRUE(bare->Object()->Child("PinImage")->ActiveInHierarchy());
   spot->PinEnable(false);
   EXPECT_FALSE(circle->ActiveInHierarchy());
+}
+
+// A creator may fill the records of two kinds of spot before it places either.
+TEST_F(PinTest, EachKindOfSpotHasARecordOfItsOwn) {
+  const std::set<const void*> records = {&MapEventTokenPin::Param(), &MapUserTokenPin::Param(), &MapTokenPin::Param(),
+                                         &MapEventRecognitionPin::Param(), &MapStoreTokenPin::Param()};
+  EXPECT_EQ(records.size(), 5);
+  auto& event = MapEventTokenPin::Param();
+  event.TokenData = TokenData{.distance = 50, .mb_id = "trovi_kim"};
+  MapUserTokenPin::Param().TokenData = TokenData{.distance = 50, .mb_id = "trovi_lee"};
+  EXPECT_EQ(Make<MapEventTokenPin>(PIN_TYPE::TOKEN_TYPE, event, North(0.1))->TokenData().mb_id, "trovi_kim");
 }
 
 // A pooled pin shows pictures of every shape in the room of its template's own, and that again without one.

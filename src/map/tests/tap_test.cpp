@@ -13,8 +13,12 @@ namespace {
 
 class TapCounter final : public Component, public IMapObjectClickHandler {
  public:
-  void OnClick() override { ++clicks; }
+  void OnClick() override {
+    ++clicks;
+    if (std::exchange(fails, false)) throw std::runtime_error("the click failed");
+  }
   int clicks = 0;
+  bool fails = false;
 };
 
 class TapTest : public MapFixture {
@@ -79,6 +83,12 @@ TEST_F(TapTest, ATouchOnTheBareMapRipples) {
   const Ref<SceneObject> ripple = SceneObject::FindAnywhere("ClickEffect");
   ASSERT_TRUE(ripple && ripple->ActiveSelf());
   app->WaitUntil([&] { return !ripple->ActiveSelf(); });
+
+  // A click that fails leaves no tap behind for the next lift on the bare map.
+  app->ExpectFault("the click failed");
+  counter->fails = true;
+  EXPECT_EQ(Tap(onPin, 2), 1);
+  EXPECT_EQ(Tap(ground, 2), 0);
 
   // The next ripple is the same one, back from the pool.
   EXPECT_EQ(Tap(ground, 2), 0);
