@@ -274,6 +274,25 @@ TEST_F(EntryResult, AWinBreathesUntilItsLogoHasCome) {
   EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE);
 }
 
+// Neither the back key nor an early tap closes the result; the tap does once its way out shows. Outside the first-run
+// tutorial it only closes, and inside it with no tutorial in the scene it still closes.
+TEST_F(EntryResult, TheResultClosesOnlyByItsTapOnceItsWayOutShows) {
+  for (const uint8_t main : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(main));
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = main;
+    Draw("failed", "");
+    app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+    app->Back();
+    app->Tap("UIEntryCouponResultPopUp/Result_Img");
+    app->Step();
+    EXPECT_TRUE(app->Sees("UIEntryCouponResultPopUp"));
+    app->WaitFor("UIEntryCouponResultPopUp/Close_Img");
+    app->Tap("UIEntryCouponResultPopUp/Result_Img");
+    app->WaitUntilGone("UIEntryCouponResultPopUp");
+    EXPECT_FALSE(app->Sees("UIInterstitialADPopUp"));
+  }
+}
+
 // A draw shown again on the open popup waits for its own logo, not for the one that an earlier draw had ended on.
 TEST_F(EntryResult, ADrawShownAgainWaitsForItsOwnLogo) {
   const auto popup = Draw("failed", "");
