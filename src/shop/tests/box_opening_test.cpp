@@ -274,6 +274,16 @@ TEST_F(EntryResult, AWinBreathesUntilItsLogoHasCome) {
   EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE);
 }
 
+// A logo that has not come within three seconds is given up with a log line: the box opens as a win with no picture.
+TEST_F(EntryResult, ALogoLaterThanThreeSecondsIsGivenUp) {
+  server.Delay("/pictures/coupon/", 8000);
+  const auto popup = Draw("success", server.Url() + "/pictures/coupon/coffee.png");
+  app->WaitUntil([&] { return In<BoxOpenState>(*popup); }, 7);
+  EXPECT_EQ(popup->DownTexture(), nullptr);
+  EXPECT_TRUE(app->Logged("StartLoadLogoImg exception ! isNetworkingError :True isHttpError:False"));
+  app->WaitFor("UIEntryCouponResultPopUp/Success_Img");
+}
+
 // Neither the back key nor an early tap closes the result; the tap does once its way out shows. Outside the first-run
 // tutorial it only closes, and inside it with no tutorial in the scene it still closes.
 TEST_F(EntryResult, TheResultClosesOnlyByItsTapOnceItsWayOutShows) {
