@@ -54,6 +54,7 @@ void UIEntryCouponResultPopUp::BeforeClose() {
 
 void UIEntryCouponResultPopUp::CloseClick() {
   if (PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main == 0) {
+    // A scene without a tutorial manager would throw on the null one, and the popup would never close.
     if (const auto tutorial = PlayTutorialManager::Instance()) {
       tutorial->SetTutorialStepUI(kTutorialStep, true);
       tutorial->SetSkipButton(true);

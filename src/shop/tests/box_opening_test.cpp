@@ -274,6 +274,35 @@ TEST_F(EntryResult, AWinBreathesUntilItsLogoHasCome) {
   EXPECT_EQ(popup->CurNetworkState(), UIBoxOpeningPopUp::NETWORK_STATE::RECIEVE_STATE);
 }
 
+// A logo that has not come within three seconds is given up with a log line: the box opens as a win with no picture.
+TEST_F(EntryResult, ALogoLaterThanThreeSecondsIsGivenUp) {
+  server.Delay("/pictures/coupon/", 8000);
+  const auto popup = Draw("success", server.Url() + "/pictures/coupon/coffee.png");
+  app->WaitUntil([&] { return In<BoxOpenState>(*popup); }, 7);
+  EXPECT_EQ(popup->DownTexture(), nullptr);
+  EXPECT_TRUE(app->Logged("StartLoadLogoImg exception ! isNetworkingError :True isHttpError:False"));
+  app->WaitFor("UIEntryCouponResultPopUp/Success_Img");
+}
+
+// Neither the back key nor an early tap closes the result; the tap does once its way out shows. Outside the first-run
+// tutorial it only closes, and inside it with no tutorial in the scene it still closes.
+TEST_F(EntryResult, TheResultClosesOnlyByItsTapOnceItsWayOutShows) {
+  for (const uint8_t main : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(main));
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.main = main;
+    Draw("failed", "");
+    app->WaitFor("UIEntryCouponResultPopUp/Result_Img");
+    app->Back();
+    app->Tap("UIEntryCouponResultPopUp/Result_Img");
+    app->Step();
+    EXPECT_TRUE(app->Sees("UIEntryCouponResultPopUp"));
+    app->WaitFor("UIEntryCouponResultPopUp/Close_Img");
+    app->Tap("UIEntryCouponResultPopUp/Result_Img");
+    app->WaitUntilGone("UIEntryCouponResultPopUp");
+    EXPECT_FALSE(app->Sees("UIInterstitialADPopUp"));
+  }
+}
+
 // A draw shown again on the open popup waits for its own logo, not for the one that an earlier draw had ended on.
 TEST_F(EntryResult, ADrawShownAgainWaitsForItsOwnLogo) {
   const auto popup = Draw("failed", "");
