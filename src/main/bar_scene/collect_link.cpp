@@ -6,14 +6,14 @@
 #include "map/pins/map_character_pin.h"
 
 namespace Trovi {
-namespace {
 
-NormalState* ShownNormalState() {
+Ref<NormalState> CollectNormalState() {
   const auto page = CollectPage::Instance();
-  return page ? page->GetNormalState() : nullptr;
+  if (!page) return nullptr;
+  const Ref<CollectPageStateBase> state =
+      page->GetSubState(static_cast<int>(CollectPage::COLLECT_SUB_STATE::NORMAL_STATE));
+  return state.As<NormalState>();
 }
-
-}  // namespace
 
 bool CollectMapShowing() {
   const auto page = CollectPage::Instance();
@@ -22,18 +22,13 @@ bool CollectMapShowing() {
 }
 
 Ref<SceneObject> CollectOwnerPin() {
-  const auto* normal = ShownNormalState();
+  const auto normal = CollectNormalState();
   const auto pin = normal ? normal->OwnerPin() : nullptr;
   return pin ? pin->Object() : nullptr;
 }
 
-bool CollectHasBossEventList() {
-  const auto* normal = ShownNormalState();
-  return normal && normal->bossEventListData().has_value();
-}
-
 void ShowAllCollectPins() {
-  auto* normal = ShownNormalState();
+  const auto normal = CollectNormalState();
   if (!normal) return;
   normal->SetPinVisible();
   // On the page, which owns the state that the routine walks.
@@ -41,7 +36,7 @@ void ShowAllCollectPins() {
 }
 
 void SetCollectMapVisible(bool visible) {
-  if (auto* normal = ShownNormalState()) normal->MapEnable(visible);
+  if (const auto normal = CollectNormalState()) normal->MapEnable(visible);
 }
 
 }  // namespace Trovi

@@ -9,11 +9,13 @@
 #include "main/bar_scene/tutorial_status.h"
 #include "main/events/event_status_check_manager.h"
 #include "main/tutorial/play_tutorial_manager.h"
+#include "map/collect/collect_normal_state.h"
 #include "shop/random_box/random_box_manager.h"
 
 namespace Trovi {
 
 void UIMainSceneGamePopUp::Init() {
+  _normalState = CollectNormalState();
   _basketballBtn = Child<Button>(BASKETBALL_BTN);
   _bossBtn = Child<Button>(BOSS_BTN);
   _randomBoxBtn = Child<Button>(RANDOMBOX_BTN);
@@ -51,7 +53,7 @@ void UIMainSceneGamePopUp::RequestBasketballRankingData() { ShowBasketballRankin
 // While a boss event runs, the button lists the running events: a tap during the very event it names would
 // otherwise answer nothing at all, and look broken.
 void UIMainSceneGamePopUp::ClickBossBtn() {
-  if (!CollectHasBossEventList()) return ShowNotice(BOSS_NOTICE_MESSAGE);
+  if (!_normalState || !_normalState->bossEventListData()) return ShowNotice(BOSS_NOTICE_MESSAGE);
   ShowPopup<UIBossEventListPopUp>();
 }
 

@@ -8,6 +8,8 @@ class Button;
 
 namespace Trovi {
 
+class NormalState;
+
 // The collect page's small menu of games: AR basketball, the boss event and the day's random box, each behind its own
 // gate. During the main tutorial it holds the tutorial's last four steps.
 class UIMainSceneGamePopUp final : public UIPopupBase {
@@ -30,6 +32,7 @@ class UIMainSceneGamePopUp final : public UIPopupBase {
  private:
   Routine PointTutorialSteps();
 
+  Ref<NormalState> _normalState;
   Ref<Button> _basketballBtn;
   Ref<Button> _bossBtn;
   Ref<Button> _randomBoxBtn;

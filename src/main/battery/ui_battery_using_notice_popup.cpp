@@ -29,6 +29,7 @@ const GameTexts& TextsOf(USING_BATTERY_TYPE game) {
 void UIBatteryUsingNoticePopUp::Init() {
   Child<Button>("Yes_Button")->OnClick.Add(this, &UIBatteryUsingNoticePopUp::ClickYes);
   Child<Button>("No_Button")->OnClick.Add(this, &UIBatteryUsingNoticePopUp::Close);
+  // Bound once here, not at every Show: a second Show of the popup while it is open would open the guide twice a tap.
   Child<Button>("URL_Button")->OnClick.Add(this, &UIBatteryUsingNoticePopUp::OpenGuide);
 }
 

@@ -31,7 +31,7 @@ void UIEventBannerCell::SetData(const EventBannerManager::BannerData& banner) {
 }
 
 // White over the picture, grey without one in a strip. A template with a "Banner_Loading" look shows it while the
-// banner's picture is still on its way.
+// banner's picture is still on its way: grey alone, a picture that is coming would look like one that failed.
 void UIEventBannerCell::SetTexutre(TexturePtr texture) {
   const Ref<RawImage> image = Object()->GetComponentInChildren<RawImage>();
   image->SetColor(texture || !GreysMissingPicture() ? Color::White() : kGrey);
@@ -54,6 +54,7 @@ void UIEventBannerCell::BannerClick() {
     ShowPopup<UIVipInfoPopUp>();
   } else if (banner.deep_link == "barcode_page") {
     UncoverMainPage();
+    // The bar-based main scene has no page manager: there the tap does nothing, where using it would throw.
     if (const auto pages = UIMainPageManager::Instance()) pages->ChangeToggle(PAGE_TYPE::QRB_PAY_TYPE);
   } else if (!banner.content_url.empty()) {
     OpenWebPage(banner.content_url);

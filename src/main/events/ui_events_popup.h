@@ -10,7 +10,7 @@ namespace Trovi {
 // A banner with its event's name and dates.
 class UIEventsCell final : public UIEventBannerCell {
  public:
-  void SetData(const EventBannerManager::BannerData& banner);
+  void SetData(const EventBannerManager::BannerData& banner, TexturePtr texture);
 
  private:
   void UncoverMainPage() override;
@@ -26,6 +26,7 @@ class UIEventsPopUp final : public UIPopupBase {
   void RefreshScroll();
 
  private:
+  void CompleteDownLoadBannerData();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
 
   ListRows<EventBannerManager::BannerData, UIEventsCell> _events;

@@ -149,6 +149,25 @@ TEST_F(BannersTest, TheEventsListLeadsAboveItselfOrToThePayPage) {
   app->WaitFor("QRBPay_Page");
 }
 
+// Opened before the scene's banners have come, the events list fills in with them, and then with their pictures.
+TEST_F(BannersTest, TheEventsListFillsInAsTheBannersAndTheirPicturesCome) {
+  Offer({"boss"});
+  server.Delay("/pictures/banner/boss", 1000);
+  const auto manager = SceneObject::Create("Banners")->AddComponent<EventBannerManager>();
+  ShowPopup<UIEventsPopUp>();
+  app->WaitForIdle();
+  const auto cells = [] { return SceneObject::FindAllAnywhere<UIEventsCell>(); };
+  EXPECT_TRUE(cells().empty());
+
+  manager->DownLoadBanner();
+  app->WaitFor("이벤트 boss");
+  ASSERT_EQ(cells().size(), 1u);
+  const auto image = cells()[0]->Object()->GetComponentInChildren<RawImage>();
+  EXPECT_EQ(image->GetTexture(), nullptr);
+  app->WaitUntil([&] { return image->GetTexture() != nullptr; });
+  EXPECT_EQ(image->GetTexture(), manager->BannerDataList()[0].BannerTexture);
+}
+
 // The strips grey a banner without its picture; the events list leaves it untinted.
 TEST_F(BannersTest, TheEventsListLeavesABannerWithoutItsPictureUntinted) {
   Offer({""});

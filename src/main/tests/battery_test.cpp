@@ -244,6 +244,16 @@ TEST_F(BatteryTest, TheUseNoticeNamesEachGamesTitleCostAndGuide) {
   }
 }
 
+// Shown again while it is open, the notice is the same popup with the new game's texts, and its guide opens once a tap.
+TEST_F(BatteryTest, AUseNoticeShownAgainOpensItsGuideOnce) {
+  ShowPopup<UIBatteryUsingNoticePopUp>({.GameType = USING_BATTERY_TYPE::BasketBall});
+  ShowPopup<UIBatteryUsingNoticePopUp>({.GameType = USING_BATTERY_TYPE::FindingToken});
+  app->WaitForIdle();
+  phone.browser->opened.clear();
+  app->Tap("URL_Button");
+  EXPECT_THAT(phone.browser->opened, testing::ElementsAre(testing::EndsWith("/pages/token-finding-guide")));
+}
+
 // Before the first hunt is over the notice is a tutorial step: it points at yes, says why, and offers no way out.
 TEST_F(BatteryTest, DuringTheHuntingTutorialTheUseNoticeOnlyLeadsOn) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;

@@ -585,10 +585,15 @@ TEST_F(Collect, ARespawnPopupWithoutAMapChargesNothing) {
 }
 
 // The page's game button opens the scene's game popup wherever the page stands, and no notice of a missing screen.
+// Once the map holds a boss event list, the popup's boss entry lists the events rather than saying it is no time.
 TEST_F(Collect, TheGameButtonOpensTheGamePopUp) {
-  OpenLivePage();
+  auto& live = OpenLivePage();
+  live.CompleteGetBossEventList({});
   app->Tap("Game_Btn");
   app->WaitFor("UIMainSceneGamePopUp");
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
+  app->Tap("Boss_Btn");
+  app->WaitFor("UIBossEventListPopUp");
   EXPECT_FALSE(app->Sees("UINoticePopUp"));
 }
 
