@@ -91,6 +91,21 @@ TEST_F(PointHistoryTest, AnAnswerArrivingAfterScrollingKeepsThePlace) {
   EXPECT_NEAR(list->ScrollPosition(), 600, 1);
 }
 
+// A last page without entries adds none, yet its page info still ends the reading; the list shows its empty look alone.
+TEST_F(PointHistoryTest, AnAnswerWithoutDataStillEndsTheHistory) {
+  server.Reply("AI205", R"({"result": "ok", "result_text": "", "my_leaflet_point": 0,
+                            "page_info": {"next_page": "false", "end_cursor": ""}})");
+  const auto popup = Open();
+  EXPECT_TRUE(popup->History().empty());
+  EXPECT_TRUE(app->SeesText("아직 포인트 내역이 없어요"));
+  EXPECT_FALSE(app->SeesText("동네를 걸으며 포인트를 모아 보세요."));
+  Close();
+  const int asked = server.Count("AI205");
+  ShowPopup<UIHistroyLeafletPointPopUp>();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI205"), asked);
+}
+
 // The spinner follows the exchange, so a refused first page does not leave it turning; nor does the list claim that
 // there is no history, since none was read.
 TEST_F(PointHistoryTest, ARefusedPageKeepsWhatWasThereAndEndsTheSpinner) {

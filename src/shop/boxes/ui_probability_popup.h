@@ -43,6 +43,8 @@ class UIProbabilityPopUp final : public UIPopupBase {
 
   Ref<Button> _confirmBtn;
   Ref<Button> _closeBtn;
+  // The rows shown. It is the list's data source and holds the scroller, the cell template and the rows' height, so
+  // that the list screens share one source instead of each copying its three operations.
   ListRows<RandomBoxProbabilityDataTable, UIProbabilityCell> _probabilityDataTableList;
 };
 

@@ -46,13 +46,12 @@ void UIHistroyLeafletPointCell::SetData(const API::LeafletPointHistoryData& data
   _date->SetPlainText(data.date);
   _historyDesc->SetPlainText(data.contents);
   _amount->SetPlainText(data.leaflet_point);
-  Object()->Set("earned", earned);
 }
 
 void UIHistroyLeafletPointPopUp::Init() {
   Child<Button>(BTN_EXIT)->OnClick.Add(this, [] { HidePopup<UIHistroyLeafletPointPopUp>(); });
   _point = Child<Text>(LABEL_POINT);
-  _history.Attach(Child<RecyclingList>(SCROLL_VIEW), kCellPath);
+  _curHistoryData.Attach(Child<RecyclingList>(SCROLL_VIEW), kCellPath);
 }
 
 void UIHistroyLeafletPointPopUp::Show() {
@@ -67,16 +66,16 @@ void UIHistroyLeafletPointPopUp::DownLoadHistory() {
   api.RequestData().end_cursor = _lastPageInfo ? _lastPageInfo->end_cursor : "";
   api.RequestData().limit = LIMIT_COUNT;
   api.CompleteMsg = {this, &UIHistroyLeafletPointPopUp::CompleteLeafletPointHistory};
-  // The spinner shows only while there is nothing yet; a refused page keeps what was there and ends the spinner, which
-  // would otherwise turn on under the notice.
-  if (History().empty()) _history.SetLoading();
-  api.Request({this, [this] { _history.StopLoading(); }});
+  // While the first page is on its way the list shows its spinner, not an empty box; a refused page keeps what was
+  // there and ends the spinner, which would otherwise turn on under the notice.
+  if (History().empty()) _curHistoryData.SetLoading();
+  api.Request({this, [this] { _curHistoryData.StopLoading(); }});
 }
 
 // The balance stays as Show read it from the player's state.
 void UIHistroyLeafletPointPopUp::CompleteLeafletPointHistory(const API::GetLeafletPointHistoryResponse& response) {
   _lastPageInfo = response.page_info;
-  _history.AddRows(response.data);
+  _curHistoryData.AddRows(response.data);
 }
 
 }  // namespace Trovi

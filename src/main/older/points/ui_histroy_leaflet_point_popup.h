@@ -51,13 +51,15 @@ class UIHistroyLeafletPointPopUp final : public UIPopupBase {
   void Show();
   void DownLoadHistory();
 
-  const std::vector<API::LeafletPointHistoryData>& History() const { return _history.Rows(); }
+  const std::vector<API::LeafletPointHistoryData>& History() const { return _curHistoryData.Rows(); }
 
  private:
   void CompleteLeafletPointHistory(const API::GetLeafletPointHistoryResponse& response);
 
   Ref<Text> _point;
-  ListRows<API::LeafletPointHistoryData, UIHistroyLeafletPointCell> _history;
+  // The entries so far, in reply order. It is the list's data source and holds the scroller, the row template and the
+  // rows' height, so that the list screens share one source instead of each copying its three operations.
+  ListRows<API::LeafletPointHistoryData, UIHistroyLeafletPointCell> _curHistoryData;
   std::optional<API::PageInfoData> _lastPageInfo;
 };
 

@@ -4,9 +4,7 @@ import kit
 
 // One earning or spending.
 Item {
-    id: cell
     property string script: "UIHistroyLeafletPointCell"
-    property bool earned: true
 
     height: 152
 
@@ -25,12 +23,12 @@ Item {
                 spacing: 4
                 RowLayout {
                     spacing: 8
-                    Badge { objectName: "label_status"; tone: cell.earned ? Theme.good : Theme.danger }
+                    Badge { objectName: "label_status"; tone: Theme.brand }
                     Caption { objectName: "label_date"; Layout.fillWidth: true; lines: 1 }
                 }
                 Label { objectName: "label_historyDesc"; Layout.fillWidth: true; lines: 1 }
             }
-            Heading { objectName: "label_amount"; color: cell.earned ? Theme.goodDeep : Theme.ink }
+            Heading { objectName: "label_amount"; color: Theme.ink }
         }
     }
 }

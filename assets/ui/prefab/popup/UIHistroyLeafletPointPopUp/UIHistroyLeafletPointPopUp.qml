@@ -4,6 +4,7 @@ import kit
 
 Page {
     script: "UIHistroyLeafletPointPopUp"
+    // The header's name: a page of bare rows would not say what it lists.
     title: "포인트 내역"
     backName: "btn_exit"
     // Kept when hidden: opening it again reads on from the last page.
@@ -14,18 +15,10 @@ Page {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.gap }
 
         RowLayout {
-            spacing: Theme.gap
-            Picture { Layout.preferredWidth: 72; Layout.preferredHeight: 72; source: "art/coins/lp" }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-                SubLabel { text: "보유 포인트" }
-                RowLayout {
-                    spacing: 8
-                    Figure { objectName: "label_point"; text: "0" }
-                    Heading { text: "LP"; color: Theme.pointsDeep }
-                }
-            }
+            spacing: 8
+            Figure { objectName: "label_point"; text: "0" }
+            // The unit, as the top bar that opens the page writes it: a bare figure would not say that it counts points.
+            Heading { text: "LP"; color: Theme.pointsDeep }
         }
     }
     RecycleList {
@@ -34,7 +27,7 @@ Page {
         padding: Theme.margin
         paddingStart: 0
         spacing: 0
+        // An answer without entries would otherwise leave a blank box.
         emptyText: "아직 포인트 내역이 없어요"
-        emptyDetail: "동네를 걸으며 포인트를 모아 보세요."
     }
 }

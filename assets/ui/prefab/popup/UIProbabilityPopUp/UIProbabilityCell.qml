@@ -12,7 +12,6 @@ Item {
     RowLayout {
         anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
         spacing: Theme.gap
-        Picture { source: "art/items/gift"; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
         Label { objectName: "Name_Text"; Layout.fillWidth: true; lines: 1 }
         Badge { objectName: "Probability_Text"; tone: Theme.brand }
     }

@@ -19,6 +19,7 @@ Dialog {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
         spacing: 0
+        // An empty table would otherwise leave a blank box.
         emptyText: "확률 정보가 아직 없어요"
     }
 }
