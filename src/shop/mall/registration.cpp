@@ -43,6 +43,16 @@ void StartMallTutorialAt(int step) {
   tutorial->SetTutorialStepUI(step, true);
 }
 
+// A coupon's detail once its raffle has been seen, the tutorial's step lit over its close button.
+void ShowDetailCloseStep() {
+  StartMallTutorialAt(MallTutorial::DETAIL_CLOSE_STEP);
+  OpenCouponDetail(true);
+  const auto detail = FindOpenPopup<UILeafletMallCouponDetailPopUp>();
+  const auto tutorial = PlayTutorialManager::Instance();
+  if (!detail || !tutorial) return;
+  tutorial->SetUIRectPos(detail->Child(UILeafletMallCouponDetailPopUp::CLOSE_BTN), MallTutorial::DETAIL_CLOSE_STEP);
+}
+
 // Scrolls the shop page's list past its category panel once the panel stands in the list's first row, so that the
 // sticky panel shows.
 Routine ScrollPastCategoryPanel(Ref<UIShopPage> page) {
@@ -99,6 +109,7 @@ void RegisterLeafletMall() {
                   ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = MallTutorial::CATEGORY});
                 },
                 GalleryEntry::Stage::Home});
+  AddToGallery({"shop/mall/tutorial_coupon_close", &ShowDetailCloseStep, GalleryEntry::Stage::Home, 1});
 }
 
 }  // namespace Trovi

@@ -70,7 +70,8 @@ class MallTutorialSteps : public AppTest {
 };
 
 // The whole walk: the category, the strip and its own button, the partner store, the first coupon once its picture is
-// in, the detail's close button and the way back, each step lit over what the player is to press.
+// in, the coupon's raffle and then the detail's close button, and the way back, each step lit over what the player is
+// to press.
 TEST_F(MallTutorialSteps, TheMallLeadsFromTheCategoryToThePartnersCouponAndBack) {
   const auto shop = OpenMallTabsPage();
   ASSERT_TRUE(shop);
@@ -109,8 +110,16 @@ TEST_F(MallTutorialSteps, TheMallLeadsFromTheCategoryToThePartnersCouponAndBack)
   app->Tap(first->Child("MoreInfo_Btn"));
   app->WaitFor("UILeafletMallCouponDetailPopUp");
   EXPECT_FALSE(Shown(MallTutorial::COUPON_STEP));
-  manager->SetTutorialStepUI(MallTutorial::DETAIL_CLOSE_STEP, true);  // the detail's own steps stand before
-  app->Tap("Close_Btn");
+  const auto detail = FindOpenPopup<UILeafletMallCouponDetailPopUp>();
+  ASSERT_TRUE(detail);
+  app->Tap(detail->Child(UILeafletMallCouponDetailPopUp::ENTRY_BUTTON));
+  app->WaitFor("UIEntryCouponResultPopUp/Close_Img");
+  EXPECT_FALSE(Shown(MallTutorial::DETAIL_CLOSE_STEP));
+  app->Tap("UIEntryCouponResultPopUp/Result_Img");
+  app->WaitUntilGone("UIEntryCouponResultPopUp");
+  ASSERT_TRUE(Shown(MallTutorial::DETAIL_CLOSE_STEP));
+  ExpectLitOver(MallTutorial::DETAIL_CLOSE_STEP, detail->Child(UILeafletMallCouponDetailPopUp::CLOSE_BTN));
+  app->Tap(detail->Child(UILeafletMallCouponDetailPopUp::CLOSE_BTN));
   app->WaitForIdle();
   ASSERT_TRUE(Shown(MallTutorial::BACK_STEP));
   ExpectLitOver(MallTutorial::BACK_STEP, popup->Child("TopBar_Img")->Child("Back_Btn"));
