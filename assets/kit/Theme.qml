@@ -69,7 +69,8 @@ QtObject {
     readonly property real footInset: adverts > 0 ? advertHeight : 0
 
     // The spinners that stand for the whole screen (the busy popup's), which count themselves in and out. While one
-    // shows, every other spinner gives way to it: one waiting look at a time.
+    // shows, every other spinner gives way to it: one waiting look at a time, where two spinners at once (the busy
+    // wheel over a list's own) show one wait twice.
     property int screenWaits: 0
 
     readonly property real disabledOpacity: 0.4

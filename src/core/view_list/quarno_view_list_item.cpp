@@ -14,7 +14,7 @@ namespace {
 // Shared by the items of every list, so that a double tap is one item released twice.
 struct LastRelease {
   Ref<QuarnoViewListItemUGUI> selectedItem;
-  double f_itemClickTime = -std::numeric_limits<double>::infinity();
+  float f_itemClickTime = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace
@@ -151,7 +151,7 @@ void QuarnoViewListItemUGUI::OnPointerUp(const PointerEvent&) {
   auto& last = PerRun<LastRelease>();
   const double now = Time::Now();
   const bool twice = now - last.f_itemClickTime < kDoubleClickSeconds && last.selectedItem == this;
-  last.f_itemClickTime = now;
+  last.f_itemClickTime = static_cast<float>(now);
   last.selectedItem = this;
   if (twice) {
     ItemDoubleClickHandler(false);

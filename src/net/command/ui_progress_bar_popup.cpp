@@ -17,8 +17,9 @@ void UIProgressBarPopUp::Update() {
   _progressTransform->SetLocalRotation(_progressTransform->LocalRotation() * Quaternion::Euler({0, 0, turn}));
 }
 
+// The base writes the popup's name to the log; the back key leaves the busy popup open.
 bool UIProgressBarPopUp::EscapeClose() {
-  Log::Debug("Escape Test name = " + Object()->Name());
+  UIPopupBase::EscapeClose();
   return false;
 }
 

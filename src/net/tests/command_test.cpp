@@ -352,6 +352,7 @@ TEST_F(CommandTest, TheBusyPopupIgnoresTheBackKeyAndTurnsWhileTimeStandsStill) {
   ShowPopup<UIProgressBarPopUp>();
   Time::SetScale(0);
   app->Back();
+  EXPECT_TRUE(app->Logged("Escape Test name = "));
   const Ref<SceneObject> wheel = app->Find("ProgressBar_Img");
   ASSERT_TRUE(wheel);
   wheel->SetLocalRotation({});
