@@ -9,6 +9,7 @@
 #include "engine/media/media_player.h"
 #include "engine/media/video_player.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -587,7 +588,8 @@ TEST_F(VideoMakerPost, AChosenSoundThatNeverArrivedIsNotUploadedUnderItsName) {
 }
 
 // The panel's buttons: the hashtag button appends " #", each switch turns its word and mark and what goes on the wire,
-// the offers not made say so, and leaving asks first; a memo of a space and a hashtag goes as typed.
+// the offers not made say so, and leaving asks first; a long memo that begins with a space and a hashtag goes whole and
+// as typed.
 TEST_F(VideoMakerPost, TheUploadPanelsSwitchesAndButtonsReachTheRequest) {
   StartAtHome();
   OpenPreview();
@@ -617,13 +619,31 @@ TEST_F(VideoMakerPost, TheUploadPanelsSwitchesAndButtonsReachTheRequest) {
   app->WaitForIdle();
   EXPECT_TRUE(UIMakeVideo::IsActive());
 
+  std::string memo = " #산책";
+  while (memo.size() < 1500) memo += " 골목 끝에서 만난 노을";
+  app->Type("input_hashNContent", memo);
   app->Tap("btn_upload");
   app->WaitForText(UIMakeVideo_upload::kDone, 90);
   const SeenRequest upload = server.LastRequest("AI699");
-  EXPECT_EQ(upload.Value("memo"), " #");
+  EXPECT_EQ(upload.Value("memo"), memo);
   EXPECT_EQ(upload.Value("secret_flag"), "Y");
   EXPECT_EQ(upload.Value("comment_flag"), "N");
   EXPECT_EQ(upload.Value("sound_id"), "-1");
+}
+
+// A clip the encoder cannot read fails before anything is sent: the reason shows, and upload can be pressed again.
+TEST_F(VideoMakerPost, AnEncodeThatFailsSendsNothingAndLeavesTheUploadToPressAgain) {
+  StartAtHome();
+  const auto maker = OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_next");
+  app->WaitFor("input_hashNContent");
+  app->WaitForIdle();
+  Files::Remove(UIMakeVideo_recordVideo::GetRecordVideoFilePath());
+  app->Type("input_hashNContent", "#산책");
+  app->Tap("btn_upload");
+  app->WaitForText("영상 인코딩을 정상적으로 하지 못했습니다, 다시 시도해주세요", 90);
+  EXPECT_EQ(server.Count("AI699"), 0);
+  EXPECT_TRUE(maker->panel_uploadVideo->Object()->Child<Button>("btn_upload")->Interactable());
 }
 
 // A refused upload shows the server's reason in its failure box; a login taken over elsewhere, in whatever letter case,

@@ -65,7 +65,6 @@ Panel {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 280
                     placeholder: "#해시태그 와 함께 영상을 소개해 주세요"
-                    characterLimit: 300
                 }
                 RowLayout {
                     spacing: Theme.gap
@@ -87,11 +86,6 @@ Panel {
                     color: Theme.darkSoftInk
                     size: 64
                     visible: false
-                }
-                Caption {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
-                    text: "커버"
-                    color: Theme.white
                 }
             }
         }

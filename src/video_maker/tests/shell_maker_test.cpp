@@ -439,8 +439,9 @@ TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
   maker->ActivePanel(State::UPDATE_PANEL, true);
   driver.Step(2);
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<InputField>("input_hashNContent")->Text(), "#노을");
-  // With no map to read a place from, the place line stays as it was.
+  // With no map to read a place from, the place line stays as it was, and the log says why.
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<Text>("label_posInfo")->Value(), "");
+  EXPECT_TRUE(driver.Logged("::Exception UIakeVideo_upload>SetInitStage setPosInfo "));
 }
 
 // With no clip to take a frame from, the thumbnail gives up after three attempts and shows the fail icon; the upload

@@ -51,9 +51,9 @@ MakerImportedClip* ImportedClipOf(const Ref<UIMakeVideo>& maker) {
 
 int EvenWithin(int size, int limit) { return size % 2 ? std::min(limit, size + 1) : size; }
 
-// Sent when no frame could be taken: the thumbnail part never goes empty.
+// Sent when no frame could be taken, so that the thumbnail part never goes empty: the template names it.
 Bytes DefaultThumbnail(const SceneObject& panel) {
-  const TexturePtr texture = Resources::LoadTexture(panel.Get("texture_defaultThumbnail").AsString("art/empty/video"));
+  const TexturePtr texture = Resources::LoadTexture(panel.Get("texture_defaultThumbnail").AsString());
   return texture ? texture->EncodePng() : Bytes{};
 }
 
@@ -164,7 +164,8 @@ void UIMakeVideo_upload::SetInitStage() {
   LoadThumbnailImg();
 }
 
-// The place is the centre of the map that the app shows; without one the last place stays.
+// The place is the centre of the map that the app shows; without one the last place stays. No exception is thrown
+// for a missing map, so the line names the cause where a stack trace would stand.
 void UIMakeVideo_upload::ReadPosition() {
   const Ref<MapView> map = SceneObject::FindAnywhere<MapView>();
   if (!map) return Log::Warning("::Exception UIakeVideo_upload>SetInitStage setPosInfo no active map");
@@ -334,6 +335,7 @@ void UIMakeVideo_upload::UploadBinayFile() {
   } catch (const std::exception& error) {
     ShowMakerNotice(error.what());
     FailUpload(kStartFailed);
+    // A C++ exception carries no stack trace: its message stands in the log for one.
     VideoLog("UploadBinayFile exception", error.what());
   }
 }
@@ -370,7 +372,8 @@ void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbani
 void UIMakeVideo_upload::UploadAnswered(const HttpResponse& response, const UploadDone& cb_complete) {
   const VideoUpload::Outcome outcome = VideoUpload::Read(response);
   if (outcome.unreadable) {
-    // The log leaves the phone: a body that quotes the session cookie would carry it out in the clear.
+    // The log leaves the phone: a body that quotes the session cookie would carry it out in the clear. The reading's
+    // message stands where a stack trace would go, which a C++ exception does not carry.
     VideoLog("ExecUploadBinayFile exception",
              Format("downloadContent:{0}  stackTrace:{1}", Session::MaskCredentials(response.Text()), outcome.message));
   }
@@ -383,6 +386,7 @@ void UIMakeVideo_upload::CompleteBinaryFile(bool b_success, const std::string& s
     _uploading = false;
     ShowMakerNotice(kDone, {this, [this] { GotoMyPage(true); }});
     DispatchEvent(S_COMPLETE_UPLOAD_RECORD_INFO);
+    // The home video tab would go on listing the member's newest videos without the one just registered.
     Uploaded()();
     return;
   }
