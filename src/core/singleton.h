@@ -13,7 +13,8 @@ template <class T>
 Ref<T> RunLongComponent(std::string_view objectName) {
   Ref<T>& slot = PerRun<Ref<T>>();
   if (slot) return slot;
-  // Asleep until the slot is filled, so that T's Awake can already reach the instance.
+  // Asleep until the slot is filled: woken inside the add, an Awake that reaches the instance would find the slot
+  // empty and make another T, and that one another, without end.
   const Ref<SceneObject> object = SceneObject::Create(std::string(objectName));
   object->KeepAcrossScenes();
   object->SetActive(false);

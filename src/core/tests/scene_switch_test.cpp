@@ -165,6 +165,21 @@ TEST_F(SceneSwitchTest, TheLastManagerToWakeAnswersAndEitherEndEmptiesTheSlot) {
   EXPECT_TRUE(PlainManager::Instance());
 }
 
+// A run manager's Awake can already reach it; one placed by hand is not registered, so a second one is made beside it.
+struct SelfReaching : MonoDontDestroySingleton<SelfReaching> {
+  void Awake() override { reached = Instance(); }
+  Ref<SelfReaching> reached;
+};
+
+TEST_F(SceneSwitchTest, ARunManagerIsStoredBeforeItWakes) {
+  const auto placed = SceneObject::Create("Placed")->AddComponent<SelfReaching>();
+  ASSERT_TRUE(placed->reached);
+  EXPECT_NE(placed->reached, placed);
+  EXPECT_EQ(placed->reached->reached, placed->reached);
+  EXPECT_EQ(SelfReaching::Instance(), placed->reached);
+  EXPECT_EQ(SelfReaching::Instance()->Object()->Name(), "SelfReaching");
+}
+
 TEST_F(SceneSwitchTest, ArtIsScaledByTheScreensShape) {
   const auto canvas = driver.Show(R"(Canvas {
     Item { objectName: "Wide"; property string script: "AceptScaleChange"; property size resolution: Qt.size(360, 1440) }
