@@ -11,6 +11,7 @@ MiningSessionData ReadMiningSession(std::string_view sealed);
 
 // A good reply hands the session to the token-finding game, opens its scene and spends the batteries.
 struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, RandomTokenMiningStartResponse> {
+  // Sent once: the server cannot tell a resent start from a new one and would spend the batteries again.
   static constexpr Info kInfo{
       .type = API_TYPE::RandomTokenMiningStart, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
@@ -27,6 +28,7 @@ struct RandomTokenMiningStart : ApiContainer<RandomTokenMiningStartRequest, Rand
 
 // The caller deciphers the session and opens the game.
 struct FixedTokenMiningStart : Command<FixedTokenMiningStartRequest, FixedTokenMiningStartResponse> {
+  // Sent once: the server cannot tell a resent start from a new one and would spend the batteries again.
   static constexpr Info kInfo{
       .type = API_TYPE::FixedTokenMiningStart, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};
   static constexpr std::string_view BATTERY_ERROR = "battery_not_charging";
@@ -34,7 +36,8 @@ struct FixedTokenMiningStart : Command<FixedTokenMiningStartRequest, FixedTokenM
   using ErrorCallBack = Action;
   Handlers<> ErrorMsg;
 
-  // Starts at a fixed pin. The record outlives a request, so this clears the ids of an earlier store product.
+  // Starts at a fixed pin. The record outlives a request, so the ids of an earlier store product are cleared: the
+  // server would otherwise credit this pin's game to that product.
   void RequestForPin(uint64_t spotIdx, uint64_t storeNo, uint64_t eventIdx);
 
  protected:

@@ -96,6 +96,7 @@ DataModule::Outcome DataModule::ReadAnswer(const std::string& body, const LoadDa
     outcome.success = ok;
     outcome.text = outcome.answer["result_text"].AsString();
   } catch (const std::runtime_error& error) {
+    // A C++ exception carries no stack trace of where it was thrown, so the report names the error by its message.
     outcome.exception = error.what();
     StringUtil::PrintDebugLog("DataModule>OnCompleteLoadData Exception", outcome.exception, "red");
   }
