@@ -39,7 +39,7 @@ Page {
         Heading { text: "보낼 수량" }
         Field { objectName: "Count_InputField"; icon: "toll"; placeholder: "0" }
         Heading { text: "받을 지갑 주소" }
-        Field { objectName: "Address_InputField"; icon: "account_balance_wallet"; placeholder: "0x로 시작하는 주소" }
+        Field { objectName: "Address_InputField"; icon: "account_balance_wallet"; placeholder: "지갑 주소" }
         Heading { text: "메모" }
         Field { objectName: "Memo_InputField"; icon: "edit_note"; placeholder: "받는 곳에서 요구할 때만 (선택)" }
     }

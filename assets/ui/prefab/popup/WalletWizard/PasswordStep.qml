@@ -6,5 +6,4 @@ WizardStep {
     question: "계정 비밀번호를\n입력해 주세요"
 
     Field { objectName: "Password_InputField"; icon: "lock"; placeholder: "비밀번호"; contentType: "Password" }
-    Note { text: "비밀번호는 주문과 함께 암호화되어 보내져요." }
 }
