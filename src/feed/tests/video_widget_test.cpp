@@ -55,6 +55,8 @@ TEST_F(VideoWidget, OpeningTheSameVideoAgainWaitsWhileItLoadsAndReportsReadyAgai
   widget->OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
   widget->OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
   EXPECT_TRUE(app->Logged("동일 영상 로딩 요청 !"));
+  EXPECT_EQ(ready, 0) << "the second open waits for the first";
+  EXPECT_FALSE(widget->IsOpenedVideo());
   ASSERT_TRUE(PlayUntil(*app, [this] { return ready > 0; }));
   EXPECT_EQ(ready, 1);
   EXPECT_FALSE(app->Sees("Progress"));
@@ -67,6 +69,25 @@ TEST_F(VideoWidget, OpeningTheSameVideoAgainWaitsWhileItLoadsAndReportsReadyAgai
   widget->CloseVideo();
   widget->OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
   ASSERT_TRUE(PlayUntil(*app, [this] { return ready == 3; }));
+}
+
+TEST_F(VideoWidget, AHolderCanDriveItThroughItsInterface) {
+  IUIVideoPlayer& video = *widget.Get();
+  EXPECT_EQ(video.GetVideoComponent<MediaPlayer>(), widget->Player());
+  EXPECT_EQ(video.GetVideoComponentInChildren<MediaDisplay>(), app->Find("Display")->GetComponent<MediaDisplay>());
+  int kept = 0;
+  int dropped = 0;
+  Vector2 measured;
+  const IUIVideoPlayer::ReadyListener drop{this, [&](Ref<MediaPlayer>) { ++dropped; }};
+  video.AddVideoReady({this, [&](Ref<MediaPlayer>) { ++kept; }});
+  video.AddVideoReady(drop);
+  video.RemoveVideoReady(drop);
+  video.AddVideoReadyMeasure({this, [&](Ref<MediaPlayer>, Vector2 size) { measured = size; }});
+  video.OpenVideoFile(clips / "clip.mp4", Source::LOCAL_FILE, &playing);
+  ASSERT_TRUE(PlayUntil(*app, [&] { return measured != Vector2(); }));
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_EQ(measured, Vector2(180, 320));
 }
 
 TEST_F(VideoWidget, AMissingFileIsToldAndLeavesThePlayingVideoAlone) {
@@ -129,6 +150,20 @@ TEST_F(VideoWidget, TapsPauseAndResumeAndTwoQuickOnesAreADoubleTap) {
   app->Drag(middle, middle + Vector2(0, 40), 3);
   app->TapAt(middle);
   EXPECT_EQ(doubleTaps, 1);
+}
+
+// Only a press released over the widget is a tap: one that slips off its edge neither pauses nor counts.
+TEST_F(VideoWidget, APressReleasedOffTheWidgetNeitherPausesNorCounts) {
+  OpenAndWaitForFrame(clips / "clip.mp4");
+  int pauses = 0;
+  widget->onVideoPause.Add(this, [&](bool) { ++pauses; });
+  const Rect box = widget->GetComponent<RectTransform>()->ScreenRect();
+  const Vector2 nearEdge{box.Center().x, box.Min().y + 3};
+  app->Drag(nearEdge, nearEdge - Vector2(0, 7), 3);
+  EXPECT_EQ(pauses, 0);
+  app->TapAt(nearEdge);
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(doubleTaps, 0);
 }
 
 class VideoWidgetWithoutTogglePause : public VideoWidget {

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/background.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -58,7 +59,8 @@ void UIVideoPlayer::SetInit() {
   if (img_playIcon) img_playIcon->SetActive(false);
 }
 
-// At once rather than at the first frame: an owner may open a video in the frame the widget wakes.
+// At once rather than at the first frame: an owner may open a video in the frame the widget wakes. No event-trigger
+// component is added for the taps: in this engine the widget's own press handler hears them.
 void UIVideoPlayer::AddEvent() { mediaPlayer->Events.Add(this, &UIVideoPlayer::OnMediaPlayerEvent); }
 
 void UIVideoPlayer::OnEnable() {
@@ -73,6 +75,7 @@ void UIVideoPlayer::OnDisable() {
 void UIVideoPlayer::OnDestroy() {
   if (mediaPlayer) mediaPlayer->Control().Close();
   if (img_videoProgressBar) img_videoProgressBar->SetActive(false);
+  Resources::UnloadUnusedAssets();
   for (auto* event : {&cb_videoReady, &cb_firstFrameReady, &cb_onVideoStart, &onErrorVideo}) event->Clear();
   onMediaPlayerEvent.Clear();
   cb_videoReadyMeasure.Clear();
@@ -91,7 +94,9 @@ void UIVideoPlayer::OpenVideoFile(const std::string& path, SOURCE_PATH_TYPE type
   }
   if (path == s_videoURL) {
     Log::Info("동일 영상 로딩 요청 !");
-    if (IsVideoOpended()) OnVideoStart();
+    // The desktop player counts a video open from the moment it is asked for it; the picture's size, read as the
+    // file opens, tells that the open is no longer pending.
+    if (IsVideoOpended() && HasPicture()) OnVideoStart();
     return;
   }
   b_openedVideo = false;
@@ -286,7 +291,7 @@ Vector2 UIVideoPlayer::DisplayedVideoSize(int width, int height, int rotation) {
   return {static_cast<float>(portrait ? height : width), static_cast<float>(portrait ? width : height)};
 }
 
-void UIVideoPlayer::OnPointerUp(const PointerEvent& event) {
+void UIVideoPlayer::OnPointerClick(const PointerEvent& event) {
   if (!b_togglePause) return;
   if ((event.position - event.pressPosition).Length() < kTapTravel) TogglePause();
   DetectDoubleTouch(event);

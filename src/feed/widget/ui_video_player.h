@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/pointer_events.h"
 #include "feed/player/media_player_pool.h"
+#include "feed/widget/video_widget_interface.h"
 
 namespace engine {
 class RawImage;
@@ -25,11 +26,10 @@ namespace Trovi {
 //          property string sizeOption: "OUTSIDE"
 //          Picture { objectName: "Display"; script: "MediaDisplay" }
 //          Spinner { objectName: "Progress" }  Icon { objectName: "PlayIcon" } }
-class UIVideoPlayer final : public EventDispatcher, public PressHandler {
+class UIVideoPlayer final : public EventDispatcher, public IUIVideoPlayer, public PressHandler {
  public:
   using EventType = MediaPlayer::EventType;
   using ErrorCode = MediaPlayer::ErrorCode;
-  enum class SOURCE_PATH_TYPE { LOCAL_FILE = 0, REMOTE_URL = 1 };
   using OnMediaPlayerDelegate = void(Ref<MediaPlayer>, EventType, ErrorCode);
 
   static constexpr float kTapTravel = 10;          // screen pixels between press and release
@@ -48,38 +48,45 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   Event<void(bool)> onVideoPause;
   Event<void(Ref<MediaPlayer>, Ref<SceneObject>, Vector3)> onDoubleclickVideo;
 
+  void AddVideoReady(ReadyListener listener) override { cb_videoReady.Add(std::move(listener)); }
+  void RemoveVideoReady(const ReadyListener& listener) override { cb_videoReady.Remove(listener); }
+  void AddVideoReadyMeasure(MeasureListener listener) override { cb_videoReadyMeasure.Add(std::move(listener)); }
+  void RemoveVideoReadyMeasure(const MeasureListener& listener) override { cb_videoReadyMeasure.Remove(listener); }
+  void AddVideoEndPlay(EndListener listener) override { onVideoEndPlay.Add(std::move(listener)); }
+  void RemoveVideoEndPlay(const EndListener& listener) override { onVideoEndPlay.Remove(listener); }
   void OpenVideoFile(const std::string& path, SOURCE_PATH_TYPE type,
-                     const MediaPlayerManager::MEDIAPLAYER_PROP* settings = nullptr);
+                     const MediaPlayerManager::MEDIAPLAYER_PROP* settings = nullptr) override;
   bool IsVideoOpended() const;
-  void CloseVideo();
-  void Play();
-  void PauseVideo(bool pause);
+  void CloseVideo() override;
+  void Play() override;
+  void PauseVideo(bool pause) override;
   void Stop();
   void Rewind();
   void TogglePause();
   void SetLoop(bool loop);
-  void MuteAudio(bool mute);
-  void SetVolume(float volume);
-  void SetPlaySpeed(float rate);
-  float GetPlaySpeed() const;
+  void MuteAudio(bool mute) override;
+  void SetVolume(float volume) override;
+  void SetPlaySpeed(float rate) override;
+  float GetPlaySpeed() const override;
   float GetVideoDurationMS() const;
-  float GetVideoDuration() const { return GetVideoDurationMS() / 1000; }
-  float GetCurrentTimeMs() const;
-  void SeekVideoMS(float ms);
+  float GetVideoDuration() const override { return GetVideoDurationMS() / 1000; }
+  float GetCurrentTimeMs() const override;
+  void SeekVideoMS(float ms) override;
   void SeekVideoAccuracy(float ms);
   void SeekAcuracyVideoMS(float ms) { SeekVideoAccuracy(ms); }
   EventType GetLastPlayerEvent() const { return lastPlayerEvent; }
-  bool CanMovieSeek() const;
-  Vector2 GetVideoSizeInfo() const { return {static_cast<float>(i_videoW), static_cast<float>(i_videoH)}; }
-  std::string GetVideoURL() const;
-  void SetVisibleGameObject(bool visible) { SetActive(visible); }
-  bool IsPlaying() const;
+  bool CanMovieSeek() const override;
+  Vector2 GetVideoSizeInfo() const override { return {static_cast<float>(i_videoW), static_cast<float>(i_videoH)}; }
+  std::string GetVideoURL() const override;
+  void SetVisibleGameObject(bool visible) override { SetActive(visible); }
+  bool IsPlaying() const override;
   bool IsHasAudio() const;
   void ShowProgressiveBar();
   void StopProgressiveBar();
   // The frame at that second, or null when it could not be had; it comes even if the widget is hidden meanwhile.
   void ExtractSnapshot(float seconds, int width, int height, Callback<void(TexturePtr)> done);
-  // As ExtractSnapshot, but the very frame of that moment, for a caller to whom the key frame before it is wrong.
+  // As ExtractSnapshot, but the very frame of that moment: an upload's thumbnail at an import's trim start would
+  // otherwise show the key frame before it, which the upload leaves out.
   void ExtractSnapshotAccuracy(float seconds, int width, int height, Callback<void(TexturePtr)> done);
   void SetInit();
   void SetStage() {}
@@ -92,9 +99,10 @@ class UIVideoPlayer final : public EventDispatcher, public PressHandler {
   // Whether the player knows the size of the video's picture.
   bool HasPicture() const;
 
-  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
 
  private:
+  Ref<SceneObject> WidgetObject() const override { return Object(); }
   void Awake() override;
   void AddEvent();
   void OnEnable() override;
