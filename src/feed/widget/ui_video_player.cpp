@@ -1,6 +1,7 @@
 #include "feed/widget/ui_video_player.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
@@ -72,10 +73,17 @@ void UIVideoPlayer::OnDisable() {
   if (mediaPlayer) mediaPlayer->Control().Pause();
 }
 
+// Once a frame, not once a widget: the release sweeps the whole script heap, and a page that lets its rows go takes
+// all their widgets down in one frame, which would sweep it once for each.
+void UIVideoPlayer::ReleaseUnusedAssetsOncePerFrame() {
+  static int64_t lastFrame = -1;
+  if (std::exchange(lastFrame, Time::FrameCount()) != Time::FrameCount()) Resources::UnloadUnusedAssets();
+}
+
 void UIVideoPlayer::OnDestroy() {
   if (mediaPlayer) mediaPlayer->Control().Close();
   if (img_videoProgressBar) img_videoProgressBar->SetActive(false);
-  Resources::UnloadUnusedAssets();
+  ReleaseUnusedAssetsOncePerFrame();
   for (auto* event : {&cb_videoReady, &cb_firstFrameReady, &cb_onVideoStart, &onErrorVideo}) event->Clear();
   onMediaPlayerEvent.Clear();
   cb_videoReadyMeasure.Clear();

@@ -108,6 +108,7 @@ class UIVideoPlayer final : public EventDispatcher, public IUIVideoPlayer, publi
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  static void ReleaseUnusedAssetsOncePerFrame();
 
   void OnMediaPlayerEvent(Ref<MediaPlayer> player, EventType type, ErrorCode error);
   void OnMetaData();
