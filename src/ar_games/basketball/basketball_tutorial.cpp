@@ -39,8 +39,8 @@ void PlayTutorialManager::BasketballSceneTutorial::ThrowTheBall() {
 }
 
 void PlayTutorialManager::BasketballSceneTutorial::ClickSkipYesButton() {
-  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 1;
   Manager()->RequestSetTutorialStatus(kBasketballType, kSkip);
+  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 1;
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
 }
 

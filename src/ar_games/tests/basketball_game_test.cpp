@@ -69,6 +69,14 @@ class BasketballGameTest : public AppTest {
         seconds);
   }
 
+  // A first game, the tutorial's, up to its help notice.
+  void StartTheTutorialGame() {
+    server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
+    PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
+    PlayARGame();
+    WaitForState(GAME_STATE::Notice);
+  }
+
   // From the help notice to the first ball.
   void PlayUntilTheClockRuns() {
     WaitForState(GAME_STATE::Notice);
@@ -300,10 +308,7 @@ TEST_F(BasketballGameTest, WithNoPlayLeftTheStartButtonSaysSoAndOffersNoAdvert) 
 // A forfeit ends no tutorial: the next start is sent as the tutorial's again (which the server then refuses, as its
 // free game was taken).
 TEST_F(BasketballGameTest, AForfeitedTutorialGameLeavesTheNextStartATutorialOne) {
-  server.SeedMember(R"({"tutorial_status": {"ar_basketball": 0}})");
-  PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball = 0;
-  PlayARGame();
-  WaitForState(GAME_STATE::Notice);
+  StartTheTutorialGame();
   app->Tap("알겠어요");
   app->Tap("BackButton");
   WaitForTheMainScene();
@@ -314,6 +319,21 @@ TEST_F(BasketballGameTest, AForfeitedTutorialGameLeavesTheNextStartATutorialOne)
   app->WaitUntil([&] { return server.Count("AI307") == 2; });
   EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "1");
   app->WaitForText("튜토리얼 게임은 한 번만 무료로 할 수 있습니다.");
+}
+
+// Skipping the tutorial ends it: back on the main scene, with the server told, and the next start an ordinary one.
+TEST_F(BasketballGameTest, SkippingTheTutorialReportsItAndTheNextGameIsAnOrdinaryOne) {
+  StartTheTutorialGame();
+  app->Tap("건너뛰기");
+  app->Tap("예");
+  WaitForTheMainScene();
+  EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "3");
+  EXPECT_EQ(server.LastRequest("AI114").Value("status"), "SKIP");
+  EXPECT_EQ(server.Member()["tutorial_status"]["ar_basketball"].AsInt(), 1);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball, 1);
+  PlayARGame();
+  WaitForState(GAME_STATE::Notice);
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "0");
 }
 
 // The first game is the tutorial's: free, frozen at the swipe area until it is read, timed from the first throw, and

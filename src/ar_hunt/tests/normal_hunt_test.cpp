@@ -645,16 +645,22 @@ TEST_F(HuntTest, AFigureNamedByAPathIsRefusedAndTheHuntEndsWithANotice) {
   }
 }
 
-TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
+// A first hunter's guided hunt, asked for as the tutorial asks for it but from where the test's camera stands.
+template <class Owner>
+void RequestGuidedHunt(Owner* owner) {
   PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.monster_hunting = 0;
-  server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}})");
   auto& api = GetApi<API::StartMonsterHunt>();
   api.RequestData().index = 1;
   api.RequestData().user_lat = "37.5666";
   api.RequestData().user_lng = "126.9784";
   api.RequestData().tutorial_flag = 1;
-  api.CompleteMsg = {this, [](const API::StartMonsterHuntResponse& reply) { EnterTutorialHunt(reply); }};
+  api.CompleteMsg = {owner, [](const API::StartMonsterHuntResponse& reply) { EnterTutorialHunt(reply); }};
   api.Request();
+}
+
+TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
+  server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}})");
+  RequestGuidedHunt(this);
   WaitForTheSearch();
   // The search waits for the tutorial's first button.
   app->Wait(2);
@@ -666,6 +672,15 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   app->Tap("찾아보기");                        // its shade covers the monster until then
   EXPECT_TRUE(guideBox->ActiveInHierarchy());  // the on-camera frame that the first steps speak of
   FindAndTapMonster();
+  // Step 4 speaks of the clock: its window shows the whole of it, the bar and the figure.
+  const Ref<PlayTutorialManager> tutorials = PlayTutorialManager::Instance();
+  app->WaitUntil([&] { return tutorials->Step(4)->ActiveInHierarchy(); }, 10);
+  app->Step();
+  const Rect window = tutorials->Step(4)->Find("TutorialImage")->Require<RectTransform>()->ScreenRect();
+  for (const char* part : {"Timer_Slider", "Timer_Text"}) {
+    const Rect shown = app->Find(part)->Require<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(window.Contains(shown.Min()) && window.Contains(shown.Max() - Vector2{1, 1})) << part;
+  }
   // What the tutorial's buttons do: each pause is let go, and a marker stopped at its perfect line is pressed there.
   app->WaitUntil(
       [&] {
@@ -688,6 +703,28 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   EXPECT_EQ(reported->Value("tutorial_type"), "2");
   EXPECT_EQ(reported->Value("status"), "COMPLETE");
   EXPECT_EQ(server.Count("AI114"), 1);
+}
+
+// Skipping the first hunt skips the main page's tutorial too: both are reported, the hunting one first, and the player
+// is taken to the main scene with time running.
+TEST_F(HuntTest, SkippingTheGuidedHuntReportsItAndTheMainPagesTutorialAsSkipped) {
+  server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0, "main": 0}})");
+  RequestGuidedHunt(this);
+  WaitForTheSearch();
+  app->WaitFor("찾아보기");
+  app->Tap("건너뛰기");
+  app->Tap("예");
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 10);
+  EXPECT_EQ(Time::Scale(), 1);
+  const auto& status = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
+  EXPECT_EQ(status.monster_hunting, 1);
+  EXPECT_EQ(status.main, 1);
+  const auto reports = server.Requests("AI114");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].Value("tutorial_type"), "2");
+  EXPECT_EQ(reports[1].Value("tutorial_type"), "1");
+  for (const auto& report : reports) EXPECT_EQ(report.Value("status"), "SKIP");
+  EXPECT_EQ(server.Count("AI821"), 0);
 }
 
 // 몽글이 brings its own clips; the other two are figures of the same monster with clips in lower case, or none for

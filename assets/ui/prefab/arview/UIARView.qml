@@ -154,26 +154,33 @@ Canvas {
                 }
                 Item { objectName: "HealthTutorialGuideLine"; anchors.fill: parent }
             }
-            RowLayout {
-                spacing: Theme.gap
-                Icon { name: "timer"; color: Theme.points; size: 44 }
-                ProgressBar {
-                    objectName: "Timer_Slider"
-                    Layout.fillWidth: true
-                    implicitHeight: 20
-                    dark: true
-                    tone: Theme.points
-                    maxValue: 1; value: 1
+            // The clock's row, which the first hunt's guide lights whole: a point at its end lit nothing of the clock.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: timerRow.implicitHeight
+                RowLayout {
+                    id: timerRow
+                    anchors.fill: parent
+                    spacing: Theme.gap
+                    Icon { name: "timer"; color: Theme.points; size: 44 }
+                    ProgressBar {
+                        objectName: "Timer_Slider"
+                        Layout.fillWidth: true
+                        implicitHeight: 20
+                        dark: true
+                        tone: Theme.points
+                        maxValue: 1; value: 1
+                    }
+                    Label {
+                        objectName: "Timer_Text"
+                        Layout.preferredWidth: 72
+                        horizontalAlignment: Text.AlignRight
+                        color: Theme.white
+                        size: Theme.titleSize
+                        bold: true
+                    }
                 }
-                Label {
-                    objectName: "Timer_Text"
-                    Layout.preferredWidth: 72
-                    horizontalAlignment: Text.AlignRight
-                    color: Theme.white
-                    size: Theme.titleSize
-                    bold: true
-                }
-                Item { objectName: "TimeTutorialGuideLine"; Layout.preferredWidth: 1; Layout.preferredHeight: 1 }
+                Item { objectName: "TimeTutorialGuideLine"; anchors.fill: parent }
             }
         }
     }
