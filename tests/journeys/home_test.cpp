@@ -314,6 +314,42 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0"));
 }
 
+// A pull past the top of the list springs back and asks for nothing: each entry into the tab shows the list anew.
+TEST_F(Home, APullPastTheTopOfTheVideoListAsksForNothing) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app->WaitForIdle();
+  server.ClearLog();
+  app->Drag("Video_List", {0, -700}, 30);
+  const auto list = app->Find("Video_List")->GetComponent<RecyclingList>();
+  app->WaitUntil([&] { return list->ScrollPosition() >= 0; });
+  app->WaitForIdle();
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
+  EXPECT_EQ(VideoTab().Videos().size(), 20u);
+}
+
+// A caller's index outside the list or the three kinds opens nothing and asks for nothing.
+TEST_F(Home, TheVideoTabIgnoresIndexesOutsideItsListAndKinds) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  app->WaitForIdle();
+  server.ClearLog();
+  auto& tab = VideoTab();
+  for (const int index : {-1, 20}) {
+    tab.VideoPlay(index);
+    tab.OpenUserProfile(index);
+    tab.ChangeVideoType(index);
+  }
+  tab.ChangeVideoType(static_cast<int>(UIHomePage::UIVideoSubState::VIDEO_TYPE::MAX_TYPE));
+  app->WaitForIdle();
+  EXPECT_EQ(FindOpenPopup<UIFullVideoListPopUp>(), nullptr);
+  EXPECT_EQ(FindOpenPopup<UIProfilePopUp>(), nullptr);
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
+  EXPECT_EQ(tab.Videos().size(), 20u);
+}
+
 // Only "true" is a like; the uploader of the player's own video opens as the player's own profile, any other as
 // another's.
 TEST_F(Home, TheVideoTabMarksOnlyTrueLikesAndOpensEachUploadersProfileAsWhoTheyAre) {

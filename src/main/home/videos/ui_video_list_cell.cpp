@@ -43,6 +43,7 @@ void UIVideoListCell::SetUserThumbTexture(TexturePtr texture) { _userThumb->SetT
 Texture::Cover UIVideoListCell::VideoThumbBox() const { return _videoThumb->ShownBox(); }
 Texture::Cover UIVideoListCell::UserThumbBox() const { return _userThumb->ShownBox(); }
 
+// Neither tap of a cell never filled has a tab to ask: its empty reference would throw.
 void UIVideoListCell::Play() {
   if (_uIVideoSubState) _uIVideoSubState->VideoPlay(_dataIndex);
 }

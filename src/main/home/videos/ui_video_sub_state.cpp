@@ -21,9 +21,6 @@ using UIVideoSubState = UIHomePage::UIVideoSubState;
 constexpr const char* _dropNameArray[] = {"최신 영상", "추천 영상", "팔로잉 영상"};
 constexpr const char* _videoDataTypeArray[] = {"latest", "best", "follow"};
 
-// How far past its top the list must be pulled for a reload.
-constexpr double kPullToReload = 160;
-
 const std::string kVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoListCell";
 const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoLoadingCell";
 
@@ -36,17 +33,15 @@ UIVideoSubState::~UIVideoSubState() { DropHandOn(); }
 
 void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   UISubstateBase::Init(uIHomePage);
-  _rows.Attach(_subPage->Child<RecyclingList>("Video_List"), kVideoCell, {this, &UIVideoSubState::FillCell});
-  _rows.SetFooter(kLoadingCell);
+  _videoDataList.Attach(_subPage->Child<RecyclingList>("Video_List"), kVideoCell, {this, &UIVideoSubState::FillCell});
+  _videoDataList.SetFooter(kLoadingCell);
   _subPage->Child<Button>("Shot_Btn")->OnClick.Add(this, &UIVideoSubState::ShowMakeVideoPopUp);
   _videoDropDown = _subPage->Child<DropDown>("Video_DropDown");
   _videoDropDown->ClearOptions();
   for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
   _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
   _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { ShowPopup<UIHashTagSearchPopUp>(); });
-  // Without these, a clip the player has just uploaded, or one posted meanwhile, would show only once the tab is left
-  // and entered again.
-  _events.Add(_rows.List()->OnDragStateChanged, this, &UIVideoSubState::DragChanged);
+  // Without it, a clip the player has just uploaded would show only once the tab is left and entered again.
   _events.Add(UIMakeVideo_upload::Uploaded(), this, &UIVideoSubState::ReloadList);
 }
 
@@ -55,10 +50,6 @@ void UIVideoSubState::ReloadList() {
   const int shown = static_cast<int>(_curVideoType);
   _curVideoType = VIDEO_TYPE::MAX_TYPE;
   ChangeVideoType(shown);
-}
-
-void UIVideoSubState::DragChanged(Scroller::DragState state, const PointerEvent& /*event*/) {
-  if (state == Scroller::DragState::End && _rows.List()->ScrollPosition() <= -kPullToReload) ReloadList();
 }
 
 // Every entry shows the latest videos again from their first page.
@@ -72,16 +63,21 @@ void UIVideoSubState::Enter() {
 }
 
 void UIVideoSubState::ChangeVideoType(int idx) {
+  // An index beyond the three kinds would read past their names.
   if (idx < 0 || idx >= static_cast<int>(VIDEO_TYPE::MAX_TYPE)) return;
   if (static_cast<VIDEO_TYPE>(idx) == _curVideoType) return;
   _curVideoType = static_cast<VIDEO_TYPE>(idx);
-  _rows.SetLoadingMore(false);
-  _rows.SetLoading();
+  ResetScroll();
   ReleaseTexture();
   _curPage = 0;
   _totalPage = 0;
   // The first page is asked for as page 0.
   RequestGetBestVideosData(_videoDataTypeArray[idx]);
+}
+
+void UIVideoSubState::ResetScroll() {
+  _videoDataList.SetLoadingMore(false);
+  _videoDataList.SetLoading();
 }
 
 // Asking again drops any page of the list shown before, which would otherwise pass for this one.
@@ -100,7 +96,7 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
   _curPage = response.is_page;
   _curTotalCount = response.total_count;
   _totalPage = response.total_page;
-  _rows.AddRows(response.videos);
+  _videoDataList.AddRows(response.videos);
   const Boxes boxes = ShownBoxes();
   for (const auto& video : response.videos) HoldPictures(video, boxes);
   _dropHandOn = nullptr;
@@ -111,16 +107,18 @@ void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse
 // never come.
 void UIVideoSubState::Stop() {
   _stopped = true;
-  _rows.StopLoading();
+  _videoDataList.StopLoading();
   DropHandOn(true);
 }
 
 UIVideoSubState::Boxes UIVideoSubState::ShownBoxes() const {
-  const auto cells = _rows.VisibleCells();
+  const auto cells = _videoDataList.VisibleCells();
   if (cells.empty()) return {};
   return {cells.front()->VideoThumbBox(), cells.front()->UserThumbBox()};
 }
 
+// An address held already is not asked for again: the same uploader's picture comes with each of their videos, and
+// each ask is a hold of its own at the cache that ReleaseTexture, giving back one per address, would never return.
 void UIVideoSubState::HoldPictures(const API::VideoListData::VideoData& video, Boxes boxes) {
   const std::string thumb = VideoThumbUrl(video.thumb_url);
   if (!_videoThumbDic.contains(thumb)) {
@@ -142,14 +140,14 @@ void UIVideoSubState::ReleaseTexture() {
 
 void UIVideoSubState::VideoThumbDownloadComplete(const std::string& url, TexturePtr texture) {
   if (!texture) return;
-  for (const auto& cell : _rows.VisibleCells()) {
+  for (const auto& cell : _videoDataList.VisibleCells()) {
     if (cell->VideoThumbURL() == url) cell->SetVideoThumbTexture(texture);
   }
 }
 
 void UIVideoSubState::UserThumbDownloadComplete(const std::string& url, TexturePtr texture) {
   if (!texture) return;
-  for (const auto& cell : _rows.VisibleCells()) {
+  for (const auto& cell : _videoDataList.VisibleCells()) {
     if (cell->UserThumbURL() == url) cell->SetUserThumbTexture(texture);
   }
 }
@@ -157,13 +155,14 @@ void UIVideoSubState::UserThumbDownloadComplete(const std::string& url, TextureP
 void UIVideoSubState::AskForNextPage() {
   _curPage += 1;
   RequestGetBestVideosData(_videoDataTypeArray[static_cast<size_t>(_curVideoType)]);
-  _rows.SetLoadingMore(true);
+  _videoDataList.SetLoadingMore(true);
 }
 
 // The last row, once taken, asks for the next page; after a refusal it asks no more until the list is asked for
 // anew, as each fill of that row would send the refused page again.
 void UIVideoSubState::FillCell(UIVideoListCell& cell, const VideoData& video, int dataIndex) {
   const int count = static_cast<int>(Videos().size());
+  // Only the tab's own request holds the paging back: another screen's reply never reaches the tab.
   if (dataIndex == count - 1 && _curPage < _totalPage && !_videos.IsInFlight() && !_stopped) AskForNextPage();
   const std::string thumb = VideoThumbUrl(video.thumb_url);
   cell.SetData({.videoThumbURL = thumb,
@@ -186,6 +185,7 @@ TexturePtr UIVideoSubState::Held(const std::map<std::string, HeldPicture>& pictu
 
 // A further page still on its way reaches the feed too when it comes.
 void UIVideoSubState::VideoPlay(int dataIndex) {
+  // A cell's index past the list, or a tab with no kind yet, would read past the videos or the kinds' names.
   if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
   if (_curVideoType == VIDEO_TYPE::MAX_TYPE) return;
   const auto feed = OpenHomeVideoFeed({.dataType = _videoDataTypeArray[static_cast<size_t>(_curVideoType)],
@@ -207,6 +207,7 @@ void UIVideoSubState::DropHandOn(bool refused) {
 }
 
 void UIVideoSubState::OpenUserProfile(int dataIndex) {
+  // A cell's index past the list would read past the videos.
   if (dataIndex < 0 || dataIndex >= static_cast<int>(Videos().size())) return;
   const uint64_t uploader = Videos()[static_cast<size_t>(dataIndex)].mb_no;
   using UserType = UIProfilePopUp::UserType;
@@ -214,7 +215,7 @@ void UIVideoSubState::OpenUserProfile(int dataIndex) {
                        false);
 }
 
-// The maker opens in whatever mode was set last.
+// The maker opens in whatever mode was set last; when none could be made (its own notice said why), nothing opens.
 void UIVideoSubState::ShowMakeVideoPopUp() {
   if (const auto maker = UIMakeVideo::GetInstance()) maker->LaunchPanel(true, false);
 }

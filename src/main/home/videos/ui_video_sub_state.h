@@ -41,10 +41,12 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void VideoPlay(int dataIndex);
   void OpenUserProfile(int dataIndex);
   void ShowMakeVideoPopUp();
-  // The list shown from its first page again: after an upload, and when the player pulls it down past its top.
+  // Empties the list and shows it from its top, with its loading look and without the loading row.
+  void ResetScroll();
+  // The list shown from its first page again, after an upload.
   void ReloadList();
 
-  const std::vector<API::VideoListData::VideoData>& Videos() const { return _rows.Rows(); }
+  const std::vector<API::VideoListData::VideoData>& Videos() const { return _videoDataList.Rows(); }
   uint32_t CurPage() const { return _curPage; }
   uint32_t TotalPage() const { return _totalPage; }
 
@@ -56,7 +58,6 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void Stop();
   // `refused`: the page will not come, and the feed asks for no further one.
   void DropHandOn(bool refused = false);
-  void DragChanged(Scroller::DragState state, const PointerEvent& event);
   // The pictures are only shown, so each is asked for at the size of a cell's box for it, when a cell is in view.
   struct Boxes {
     Texture::Cover videoThumb, userThumb;
@@ -65,12 +66,17 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void HoldPictures(const API::VideoListData::VideoData& video, Boxes boxes);
   static TexturePtr Held(const std::map<std::string, HeldPicture>& pictures, const std::string& url);
 
-  ListRows<VideoData, UIVideoListCell> _rows;
+  // The videos so far, in server order. It is the list's data source and holds the scroller, both cell templates and
+  // their heights, the loading row's flag and the list's looks (the requesting and empty marks), so that the list
+  // screens share one source instead of each copying its three operations.
+  ListRows<VideoData, UIVideoListCell> _videoDataList;
   Ref<DropDown> _videoDropDown;
   VIDEO_TYPE _curVideoType = VIDEO_TYPE::MAX_TYPE;
   uint32_t _curPage = 0;
   uint32_t _curTotalCount = 0;
   uint32_t _totalPage = 0;
+  // The tab's own request: through the one shared command, the reward strip's or a feed's reply would be taken for the
+  // tab's page, and the tab's for theirs.
   Call<API::GetVideosList> _videos;
   // A feed opened while the page asked for is on its way: it takes that page, stops paging if the page is refused, or
   // asks for it itself if the tab drops it.
