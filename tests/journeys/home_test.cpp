@@ -314,21 +314,6 @@ TEST_F(Home, TheVideoTabPagesToTheEndOfEachKind) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 0"));
 }
 
-// A pull past the top of the list springs back and asks for nothing: each entry into the tab shows the list anew.
-TEST_F(Home, APullPastTheTopOfTheVideoListAsksForNothing) {
-  StartAtHome();
-  app->Tap("영상");
-  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
-  app->WaitForIdle();
-  server.ClearLog();
-  app->Drag("Video_List", {0, -700}, 30);
-  const auto list = app->Find("Video_List")->GetComponent<RecyclingList>();
-  app->WaitUntil([&] { return list->ScrollPosition() >= 0; });
-  app->WaitForIdle();
-  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre());
-  EXPECT_EQ(VideoTab().Videos().size(), 20u);
-}
-
 // A caller's index outside the list or the three kinds opens nothing and asks for nothing.
 TEST_F(Home, TheVideoTabIgnoresIndexesOutsideItsListAndKinds) {
   StartAtHome();

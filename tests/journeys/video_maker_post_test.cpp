@@ -277,8 +277,9 @@ TEST_F(VideoMakerPost, APreviewWithASoundGoesUpWithItAndPlaysOnMyPageAndInTheFee
   EXPECT_EQ(list->Rows().front()->i_idx, video["idx"].AsInt());
 }
 
-// A clip made from the home page's video tab shows first among its newest videos as the maker closes.
-TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideos) {
+// A clip made from the home page's video tab shows first among its newest videos as the maker closes, and pulling the
+// list down past its top asks for its first page again.
+TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideosAndAPullReloadsThem) {
   StartAtHome();
   VideoPlayer::SetOptions({.audioOutputs = "null"});
   app->Tap("영상");
@@ -302,6 +303,16 @@ TEST_F(VideoMakerPost, ANewUploadShowsUnderTheNewestVideos) {
   EXPECT_THAT(server.Requests("AI762"), testing::SizeIs(1));
   EXPECT_EQ(server.LastRequest("AI762").Value("data_type"), "latest");
   EXPECT_EQ(server.LastRequest("AI762").Value("page"), "0");
+
+  // A short drag that stays within the top reloads nothing; a pull well past it does.
+  server.ClearLog();
+  app->Drag("Video_List", {0, -60}, 20);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI762"), 0);
+  app->Drag("Video_List", {0, -700}, 30);
+  app->WaitUntil([&] { return server.Count("AI762") == 1; }, 10);
+  EXPECT_EQ(server.LastRequest("AI762").Value("page"), "0");
+  app->WaitForText("#골목 끝 노을 #산책");
 }
 
 // A sound chosen during the preview starts over from its beginning each time the looping video does.

@@ -21,6 +21,9 @@ using UIVideoSubState = UIHomePage::UIVideoSubState;
 constexpr const char* _dropNameArray[] = {"최신 영상", "추천 영상", "팔로잉 영상"};
 constexpr const char* _videoDataTypeArray[] = {"latest", "best", "follow"};
 
+// How far past its top the list must be pulled for a reload.
+constexpr double kPullToReload = 160;
+
 const std::string kVideoCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoListCell";
 const std::string kLoadingCell = PathManager::UI_MAINPAGE_CELL_PREAFAB_PATH + "UIVideoLoadingCell";
 
@@ -41,7 +44,9 @@ void UIVideoSubState::Init(UIHomePage& uIHomePage) {
   for (const char* name : _dropNameArray) _videoDropDown->AddOption(name);
   _videoDropDown->OnValueChanged.Add(this, &UIVideoSubState::ChangeVideoType);
   _subPage->Child<Button>("HashTag_Btn")->OnClick.Add([] { ShowPopup<UIHashTagSearchPopUp>(); });
-  // Without it, a clip the player has just uploaded would show only once the tab is left and entered again.
+  // Without these, a clip the player has just uploaded, or one posted meanwhile, would show only once the tab is left
+  // and entered again: pulling the list down did nothing, where a player pulls a list to see what is new.
+  _events.Add(_videoDataList.List()->OnDragStateChanged, this, &UIVideoSubState::DragChanged);
   _events.Add(UIMakeVideo_upload::Uploaded(), this, &UIVideoSubState::ReloadList);
 }
 
@@ -50,6 +55,10 @@ void UIVideoSubState::ReloadList() {
   const int shown = static_cast<int>(_curVideoType);
   _curVideoType = VIDEO_TYPE::MAX_TYPE;
   ChangeVideoType(shown);
+}
+
+void UIVideoSubState::DragChanged(Scroller::DragState state, const PointerEvent& /*event*/) {
+  if (state == Scroller::DragState::End && _videoDataList.List()->ScrollPosition() <= -kPullToReload) ReloadList();
 }
 
 // Every entry shows the latest videos again from their first page.

@@ -43,7 +43,7 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void ShowMakeVideoPopUp();
   // Empties the list and shows it from its top, with its loading look and without the loading row.
   void ResetScroll();
-  // The list shown from its first page again, after an upload.
+  // The list shown from its first page again: after an upload, and when the player pulls it down past its top.
   void ReloadList();
 
   const std::vector<API::VideoListData::VideoData>& Videos() const { return _videoDataList.Rows(); }
@@ -58,6 +58,7 @@ class UIHomePage::UIVideoSubState final : public UIHomePage::UISubstateBase {
   void Stop();
   // `refused`: the page will not come, and the feed asks for no further one.
   void DropHandOn(bool refused = false);
+  void DragChanged(Scroller::DragState state, const PointerEvent& event);
   // The pictures are only shown, so each is asked for at the size of a cell's box for it, when a cell is in view.
   struct Boxes {
     Texture::Cover videoThumb, userThumb;
