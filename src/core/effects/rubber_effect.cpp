@@ -27,6 +27,7 @@ void RubberEffect_quarno::VertexRubber::Update(Vector3 goal) {
   }
 }
 
+// A figure's template sets its material, as a scene would for each figure.
 void RubberEffect_quarno::Awake() {
   const SceneObject& object = *Object();
   m_EffectIntensity = object.Get("m_EffectIntensity").AsFloat(m_EffectIntensity);

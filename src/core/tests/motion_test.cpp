@@ -83,6 +83,18 @@ TEST_F(MotionTest, TheBannersCoinHitWobblesByFortyPercent) {
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);
 }
 
+// A coin that lands while the last one's wobble still runs starts it afresh: the old one had only a tenth of the
+// scale left to swing.
+TEST_F(MotionTest, ACoinHitDuringTheWobbleStartsItAgain) {
+  const auto tile = Tile("QuarnoButtonScale");
+  driver.Step();
+  const auto scale = tile->GetComponent<QuarnoButtonScale>();
+  scale->OnHoverForce(true, 1, 0, 0.4f, 0.4f);
+  driver.Wait(0.3);
+  scale->OnHoverForce(true, 1, 0, 0.4f, 0.4f);
+  EXPECT_GT(Swing(tile, 0.2), 0.3);
+}
+
 TEST_F(MotionTest, AnEffectOfNoDurationTakesItsTargetAtOnce) {
   const auto tile = Tile("QuarnoButtonScale", "property real f_pressScale: 0.9");
   driver.Step();
