@@ -29,33 +29,32 @@ constexpr int kHalfSide = MapRequestDataController::RANDOM_COIN_BOX_CNT / 2;
 
 // The summoned monsters are the player's, not the screen's: every controller of the run shares one answer.
 struct MonsterCache {
-  std::optional<API::RenewalMonsterPositionResponse> response;
-  float time = -1;  // unscaled seconds at its arrival
+  std::optional<API::RenewalMonsterPositionResponse> _renewalMonsterPositionResponse;
+  float _renewalMonsterPositionResponseTime = -1;  // unscaled seconds at its arrival
 };
 
 MonsterCache& Cache() { return PerRun<MonsterCache>(); }
+std::optional<API::RenewalMonsterPositionResponse>& Answer() { return Cache()._renewalMonsterPositionResponse; }
+float& AnswerTime() { return Cache()._renewalMonsterPositionResponseTime; }
 
 float Now() { return static_cast<float>(Time::UnscaledNow()); }
 
 void ClearCache() {
-  Cache().response.reset();
-  Cache().time = -1;
+  Answer().reset();
+  AnswerTime() = -1;
 }
 
-bool HasCache() { return Cache().response && Cache().time >= 0; }
+bool HasCache() { return Answer() && AnswerTime() >= 0; }
 
-float Elapsed() { return Now() - Cache().time; }
+float Elapsed() { return Now() - AnswerTime(); }
 
 bool IsFresh() {
-  return Cache().response && Cache().time > 0 && Elapsed() < static_cast<float>(Cache().response->remainder_regen_time);
+  return Answer() && AnswerTime() > 0 && Elapsed() < static_cast<float>(Answer()->remainder_regen_time);
 }
 
-double TimeLeft() { return static_cast<double>(Cache().response->remainder_regen_time) - Elapsed(); }
+double TimeLeft() { return static_cast<double>(Answer()->remainder_regen_time) - Elapsed(); }
 
-Vector2 GpsPosition() {
-  const Location* location = TryUse<Location>();
-  return location ? location->Position() : Vector2();
-}
+Vector2 GpsPosition() { return Use<Location>().Position(); }
 
 // The middle of a cell, in metres from the player: north for the row, east for the column.
 int NorthOffset(int row) { return (kHalfSide - 1 - row) * kCellMetres + kCellMetres / 2; }
@@ -64,16 +63,16 @@ int EastOffset(int column) { return (column - kHalfSide) * kCellMetres + kCellMe
 }  // namespace
 
 API::RenewalMonsterPositionResponse* MapRequestDataController::RenewalMonsterPositionResponse() {
-  return Cache().response ? &*Cache().response : nullptr;
+  return Answer() ? &*Answer() : nullptr;
 }
 
 bool MapRequestDataController::IsRespawnMonsterRefresh() {
-  return !HasCache() || Elapsed() >= static_cast<float>(Cache().response->remainder_regen_time);
+  return !HasCache() || Elapsed() >= static_cast<float>(Answer()->remainder_regen_time);
 }
 
 std::string MapRequestDataController::RespawnRemainTimeToString() {
   if (IsRespawnMonsterRefresh()) return kRefreshingText;
-  const int64_t left = static_cast<int64_t>(Cache().response->remainder_regen_time) - static_cast<int64_t>(Elapsed());
+  const int64_t left = static_cast<int64_t>(Answer()->remainder_regen_time) - static_cast<int64_t>(Elapsed());
   // Minutes past the hour alone would show a wait of two hours and five minutes as 05:00; any wait of an hour or more
   // shows as a full hour.
   if (left >= 3600) return "60:00";
@@ -84,9 +83,7 @@ void MapRequestDataController::Init(Ref<MapView> map) {
   if (_map) return;
   _map = map;
   _events.Add(_map->OnMapUpdated, this, &MapRequestDataController::UpdateMapMove);
-  if (Location* location = TryUse<Location>()) {
-    _events.Add(location->OnLocationChanged, this, &MapRequestDataController::OnLocationChangeGPS);
-  }
+  _events.Add(Use<Location>().OnLocationChanged, this, &MapRequestDataController::OnLocationChangeGPS);
   RequestMapRangeData();
   RequestRandomMonsterData(false);
   BuildRandomTokenData();
@@ -148,7 +145,7 @@ void MapRequestDataController::RefreshIfFarFrom(GeoPoint place) {
 
 void MapRequestDataController::RequestRandomMonsterData(bool immediate, Action respawned) {
   if (!immediate && IsFresh()) {
-    RequestRandomMonsterCompleteMsg(*Cache().response);
+    RequestRandomMonsterCompleteMsg(*Answer());
     StartMonsterWait(TimeLeft());
     return;
   }
@@ -172,9 +169,9 @@ void MapRequestDataController::RequestRandomMonsterData(bool immediate, Action r
 }
 
 void MapRequestDataController::CompleteRenewalMonsterPosition(const API::RenewalMonsterPositionResponse& response) {
-  Cache().response = response;
-  Cache().time = Now();
-  RequestRandomMonsterCompleteMsg(*Cache().response);
+  Answer() = response;
+  AnswerTime() = Now();
+  RequestRandomMonsterCompleteMsg(*Answer());
   StartMonsterWait(response.remainder_regen_time);
 }
 
@@ -205,17 +202,24 @@ Routine MapRequestDataController::CheckReqeustRenewalMonsterPosition(double time
 
 // Airdrops.
 
+std::vector<int> MapRequestDataController::AscendingCells() {
+  std::vector<int> cells(kCellCount);
+  std::iota(cells.begin(), cells.end(), 0);
+  return cells;
+}
+
 void MapRequestDataController::BuildRandomTokenData() {
   Log::Info("BuildRandomTokenData");
   const GeoPoint player(GpsPosition());
-  std::vector<int> candidates(kCellCount);
-  std::iota(candidates.begin(), candidates.end(), 0);
+  std::vector<int> candidates = _randomCoinIdxList;
 
   const Ref<GlobalConfig> config = GlobalConfig::GetInstance();
   int active = 0;
+  // The configuration is null until its reply has come; reading it then would crash.
   if (config->Config) {
     for (const auto& airdrop : config->Config->airdropData) active += airdrop.status == 1 ? 1 : 0;
   }
+  // Drawing past the last free cell would read an empty list: the airdrops beyond 64 get no position.
   if (active > kCellCount) {
     Log::Warning(Format("{0} airdrops are active, but only the first {1} have room", active, kCellCount));
   }

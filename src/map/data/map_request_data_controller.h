@@ -72,12 +72,14 @@ class MapRequestDataController final : public Component {
   void StartMonsterWait(double time);
   void StopMonsterWait();
   Routine CheckReqeustRenewalMonsterPosition(double time);
+  static std::vector<int> AscendingCells();
 
   Ref<MapView> _map;
   double _lastLng = 0;  // the centre of the last range request
   double _lastLat = 0;
   RoutineHandle _delayMapRangeDataRequest;
   RoutineHandle _renewalMonsterPositionRequest;
+  std::vector<int> _randomCoinIdxList = AscendingCells();  // every cell of the airdrop grid
   Subscription _events;
 };
 

@@ -7,6 +7,7 @@
 #include "core/config/global_config.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/scene/time.h"
 #include "map/tests/map_fixture.h"
 #include "records/app_config.h"
 #include "records/hunt.h"
@@ -195,6 +196,23 @@ TEST_F(MapDataTest, AHiddenControllerStopsWaitingAndAsksWhenShownAfterTheRegener
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI810"), 2);
   EXPECT_FALSE(MapRequestDataController::IsRespawnMonsterRefresh());
+}
+
+// A tutorial step stops game time; the server's regeneration goes on all the same.
+TEST_F(MapDataTest, TheRangeRefreshWaitsForGameTimeAndTheRegenerationForRealTime) {
+  server.PatchReply("AI810", R"({"remainder_regen_time": 600})", Sandbox::kAlways);
+  AddController()->Init(map);
+  app->WaitForIdle();
+  Time::SetScale(0);
+  app->Skip(601);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI810"), 2);
+  EXPECT_EQ(server.Count("AI216"), 1);
+  Time::SetScale(1);
+  app->Skip(301);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI216"), 2);
+  EXPECT_EQ(server.Count("AI810"), 2);
 }
 
 TEST_F(MapDataTest, AirdropsTakeOneCellEachAroundThePlayer) {
