@@ -10,6 +10,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
+#include "net/images/picture_download.h"
+#include "net/images/snapshot_download_manager.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "support/app/app_test.h"
 
@@ -87,6 +89,27 @@ TEST_F(CouponPieceResultTest, APieceNotHeldThatSharesTheCouponsPictureShowsIt) {
   Open(Replace(kPiece, "piece/chicken_2.png", "coupon/chicken.png"));
   app->WaitUntil([&] { return Shown("AllImg") != nullptr; });
   EXPECT_EQ(Shown("PieceImg_1"), Shown("AllImg"));
+}
+
+// One reference for the coupon and one for each piece held, however many pieces show the picture, all given back when
+// the popup goes.
+TEST_F(CouponPieceResultTest, EachPictureAskedForIsHeldOnceUntilThePopupGoes) {
+  const auto popup = Open();
+  app->WaitUntil([&] { return Shown("AllImg") && Shown("PieceImg_0") && Shown("PieceImg_3"); });
+  const auto held = [&](const std::string& path) {
+    const auto& pool = SnapShotDownloadManager::OfScene()->PullList();
+    const auto entry = pool.find(PictureKey(server.Url() + path, {}));
+    return entry == pool.end() ? -1 : entry->second.RefCount;
+  };
+  EXPECT_EQ(held("/pictures/coupon/chicken.png"), 1);
+  EXPECT_EQ(held("/pictures/piece/chicken_1.png"), 1);
+  EXPECT_EQ(held("/pictures/piece/chicken_4.png"), 1);
+  UIPopupManager::Instance()->Hide<UICouponBookResultPopUp>();
+  app->WaitUntil([&] { return popup == nullptr; });
+  for (const char* path :
+       {"/pictures/coupon/chicken.png", "/pictures/piece/chicken_1.png", "/pictures/piece/chicken_4.png"}) {
+    EXPECT_EQ(held(path), 0) << path;
+  }
 }
 
 TEST_F(CouponPieceResultTest, APieceWhosePictureFailsKeepsTheTemplatesLook) {
