@@ -147,7 +147,6 @@ TrackingState::TrackingState(ObjectRecognitionSceneManager& sceneManager, Ref<Sc
       _playTime(playTime),
       _playGroupUI(std::move(playGroupUI)) {
   _timeText = _playGroupUI->Child<Text>("Time_Text");
-  _hintText = _playGroupUI->Child<Text>("Hint_Text");
 }
 
 // Without a target for the chosen product (none in the set, or the set did not load) the search cannot be armed:
@@ -176,11 +175,7 @@ void TrackingState::Update() {
   _timeText->SetPlainText(std::to_string(_playTime - static_cast<int>(std::floor(_deltaAccTime))));
 }
 
-// The play group stays up: without this its card would go on asking to show a product already found.
-void TrackingState::TrackingFound() {
-  _hintText->SetPlainText(FOUND_HINT);
-  _sceneManager->ChangeState(RECOGNITION_STATE::TRACKING_SUCCESS_STATE);
-}
+void TrackingState::TrackingFound() { _sceneManager->ChangeState(RECOGNITION_STATE::TRACKING_SUCCESS_STATE); }
 
 void TrackingState::Exit() {
   SetShown(_scanLine, false);

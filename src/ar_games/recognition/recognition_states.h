@@ -84,11 +84,9 @@ class TrackingState final : public RecognitionStateBase {
   void TrackingFound();
   std::string TimeText() const;
 
-  static constexpr char FOUND_HINT[] = "상품을 찾았어요!";
-
  private:
   Ref<SceneObject> _scanLine;
-  Ref<Text> _timeText, _hintText;
+  Ref<Text> _timeText;
   int _playTime;
   float _deltaAccTime = 0;
   Ref<ObjectTrackableEventHandler> _objectTrackableEventHandler;

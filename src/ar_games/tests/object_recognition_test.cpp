@@ -178,7 +178,8 @@ TEST_F(ObjectRecognitionTest, TheProductTurnedAndPartlyCoveredInTheDrawnStreetIs
   EXPECT_TRUE(platform::Files::Exists(DataSetCopy::XmlPath("TroviStoreProducts")));
 
   WaitForState(State::TRACKING_SUCCESS_STATE, 10);
-  EXPECT_EQ(app->TextOf("Hint_Text"), TrackingState::FOUND_HINT);
+  // The product must stay in view for its tap target, so the card's ask still holds.
+  EXPECT_EQ(app->TextOf("Hint_Text"), "상품을 화면 가운데에 비춰 주세요");
   auto* success = static_cast<TrackingSuccessState*>(game->StateOf(State::TRACKING_SUCCESS_STATE));
   EXPECT_EQ(success->CurDirectState(), TrackingSuccessState::DIRECT_STATE::RAY_STATE);
   EXPECT_EQ(ResultsSent(), 0);

@@ -1,7 +1,5 @@
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 
-#include <set>
-
 #include "api/coupon_book.h"
 #include "ar_games/basketball/basketball_manager.h"
 #include "core/config/global_config.h"
@@ -9,19 +7,20 @@
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "net/command/web_net_manager.h"
-#include "net/images/url_picture.h"
+#include "shop/coupons/coupon_book_utils.h"
 
 namespace Trovi {
 
 void UICouponBookResultPopUp::Init() {
   _exitBtn = Child<Button>("Exit_Btn");
   _replayBtn = Child<Button>("Replay_Btn");
-  _allImg = Child<UrlPicture>("AllImg");
+  _allImg = Child<Image>("AllImg");
   for (int i = 0; i < PIECE_COUNT; ++i) {
-    _pieceImages[i] = Child<UrlPicture>("PieceImg_" + std::to_string(i));
+    _pieceImages[i] = Child<Image>("PieceImg_" + std::to_string(i));
     _getPieceImg[i] = Child("GetPieceImg_" + std::to_string(i));
   }
   _productText = Child<Text>("Product_Text");
@@ -53,7 +52,7 @@ void UICouponBookResultPopUp::CompleteGetIllustratedBookPiece(const API::GetIllu
   SetPieceNumber();
 }
 
-Ref<UrlPicture> UICouponBookResultPopUp::PieceImage(int id) const {
+Ref<Image> UICouponBookResultPopUp::PieceImage(int id) const {
   return id >= 0 && id < PIECE_COUNT ? _pieceImages[id] : nullptr;
 }
 
@@ -61,23 +60,35 @@ Ref<SceneObject> UICouponBookResultPopUp::Highlight(int number) const {
   return number >= 0 && number < PIECE_COUNT ? _getPieceImg[number] : nullptr;
 }
 
-// The coupon's picture and those of the pieces held; a piece not held that shares an address with one held gets it
-// too. Each picture holds its cached texture until the popup goes. A piece shows once its picture has come, so one
-// that fails keeps the template's look.
+// The coupon's picture, then those of the pieces held, in the reply's order.
 void UICouponBookResultPopUp::InitTexture() {
   const auto& coupon = _listData->coupon_data;
-  _allImg->SetUrl(coupon.thumbnail);
-  std::set<std::string> asked;
+  RequestTexture(coupon.thumbnail);
   for (const auto& piece : coupon.pieces) {
-    if (piece.aquired != 0 && !piece.thumbnail.empty()) asked.insert(piece.thumbnail);
+    if (piece.aquired != 0) RequestTexture(piece.thumbnail);
   }
+}
+
+// A picture that the cache holds already comes at once, inside Load.
+void UICouponBookResultPopUp::RequestTexture(const std::string& url) {
+  _askedPictures.emplace_back().Load(url,
+                                     {this, [this, url](TexturePtr texture) { OnCompleteDownLoad(url, texture); }});
+}
+
+// Whatever asked for it, a picture goes to the coupon when it is the coupon's and to every piece that has it, held or
+// not. A failed download brings no texture and changes nothing.
+void UICouponBookResultPopUp::OnCompleteDownLoad(const std::string& url, const TexturePtr& texture) {
+  if (!texture) return;
+  const Sprite sprite = CouponBookUtils::ConvertTextureToSprite(texture);
+  const auto& coupon = _listData->coupon_data;
+  if (url == coupon.thumbnail) _allImg->SetSprite(sprite);
   for (const auto& piece : coupon.pieces) {
-    const Ref<UrlPicture> image = PieceImage(piece.id);
-    if (!image || !asked.contains(piece.thumbnail)) continue;
-    image->OnLoaded.Add(this, [image](const TexturePtr& texture) {
-      if (texture) image->Object()->Set("opacity", 1.0);
-    });
-    image->SetUrl(piece.thumbnail);
+    const Ref<Image> image = piece.thumbnail == url ? PieceImage(piece.id) : nullptr;
+    if (!image) continue;
+    image->SetSprite(sprite);
+    Color colour = image->GetColor();
+    colour.a = 1;
+    image->SetColor(colour);
   }
 }
 
@@ -90,7 +101,7 @@ void UICouponBookResultPopUp::Update() {
 }
 
 void UICouponBookResultPopUp::OpenStateUpdate() {
-  if (_anim && _anim->CurrentState() == STAY_STATE) ChangeState(BG_STATE::STAY_TYPE);
+  if (_anim && "Base Layer." + _anim->CurrentState() == STAY_BG) ChangeState(BG_STATE::STAY_TYPE);
 }
 
 void UICouponBookResultPopUp::ChangeState(BG_STATE state) {

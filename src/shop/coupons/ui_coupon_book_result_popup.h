@@ -1,20 +1,21 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <optional>
 
 #include "core/popup/ui_popup_base.h"
+#include "net/images/held_picture.h"
 #include "records/coupon_book.h"
 
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace Trovi {
-
-class UrlPicture;
 
 // The end of a basketball game: the coupon of the piece won, the pieces now held, and, once the background has come
 // to rest, the new piece lit. From here the player leaves for the main scene or plays again.
@@ -24,7 +25,7 @@ class UICouponBookResultPopUp final : public UIPopupBase {
   using StateUpdate = void (UICouponBookResultPopUp::*)();
 
   static constexpr int PIECE_COUNT = 4;
-  static constexpr char STAY_STATE[] = "StayBG";
+  static constexpr char STAY_BG[] = "Base Layer.StayBG";
   static constexpr char PIECE_WON[] = "번 조각 획득";
 
   void Init() override;
@@ -39,7 +40,7 @@ class UICouponBookResultPopUp final : public UIPopupBase {
   void OnClickReStartGame();
 
   BG_STATE State() const { return _curState; }
-  Ref<UrlPicture> PieceImage(int id) const;
+  Ref<Image> PieceImage(int id) const;
   Ref<SceneObject> Highlight(int number) const;
 
  protected:
@@ -48,19 +49,23 @@ class UICouponBookResultPopUp final : public UIPopupBase {
  private:
   void CompleteGetIllustratedBookPiece(const API::GetIllustratedBookPieceResponse& response);
   void InitTexture();
+  void RequestTexture(const std::string& url);
+  void OnCompleteDownLoad(const std::string& url, const TexturePtr& texture);
   void SetPieceNumber();
   void EnterState(BG_STATE state);
 
   Ref<Button> _exitBtn;
   Ref<Button> _replayBtn;
-  Ref<UrlPicture> _allImg;
-  std::array<Ref<UrlPicture>, PIECE_COUNT> _pieceImages;
+  Ref<Image> _allImg;
+  std::array<Ref<Image>, PIECE_COUNT> _pieceImages;
   std::array<Ref<SceneObject>, PIECE_COUNT> _getPieceImg;
   Ref<Text> _productText;
   Ref<Text> _pieceNumberText;
   Ref<Animator> _anim;
   std::optional<API::GetIllustratedBookPieceResponse> _listData;
   BG_STATE _curState = BG_STATE::MAX_TYPE;
+  // One cache reference for each picture asked for, given back when the popup goes.
+  std::list<HeldPicture> _askedPictures;
   static constexpr std::array<StateUpdate, 2> _stateUpdateArray{&UICouponBookResultPopUp::OpenStateUpdate,
                                                                 &UICouponBookResultPopUp::StayStateUpdate};
 };

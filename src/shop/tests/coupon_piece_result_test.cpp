@@ -6,9 +6,12 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "main/battery/battery_manager.h"
-#include "net/images/url_picture.h"
+#include "net/images/picture_download.h"
+#include "net/images/snapshot_download_manager.h"
 #include "shop/coupons/ui_coupon_book_result_popup.h"
 #include "support/app/app_test.h"
 
@@ -34,16 +37,21 @@ class CouponPieceResultTest : public AppTest {
     StartAtHome();
   }
 
-  Ref<UICouponBookResultPopUp> Ask() {
+  Ref<UICouponBookResultPopUp> Ask(const std::string& reply = kPiece) {
     GlobalConfig::GetInstance()->s_gameSessionID = "basketball-7";
-    server.Reply("AI502", Replace(kPiece, "SERVER", server.Url()));
+    server.Reply("AI502", Replace(reply, "SERVER", server.Url()));
     return ShowPopup<UICouponBookResultPopUp>();
   }
 
-  Ref<UICouponBookResultPopUp> Open() {
-    const auto popup = Ask();
+  Ref<UICouponBookResultPopUp> Open(const std::string& reply = kPiece) {
+    const auto popup = Ask(reply);
     app->WaitForIdle();
     return popup;
+  }
+
+  // The texture that the picture of that name shows.
+  static TexturePtr Shown(const std::string& name) {
+    return SceneObject::FindAnywhere(name)->GetComponent<RawImage>()->GetTexture();
   }
 };
 
@@ -62,10 +70,10 @@ TEST_F(CouponPieceResultTest, ThePieceWonLightsUpOnceTheBackgroundRests) {
   EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), "basketball-7");
   EXPECT_EQ(app->TextOf("PieceNumber_Text"), "4번 조각 획득");
   EXPECT_EQ(app->TextOf("Product_Text"), "꼬꼬마을 순살치킨");
-  EXPECT_EQ(popup->PieceImage(0)->Url(), server.Url() + "/pictures/piece/chicken_1.png");
-  EXPECT_EQ(popup->PieceImage(1)->Url(), "") << "a piece not held is not asked for";
-  EXPECT_EQ(popup->PieceImage(2)->Url(), server.Url() + "/pictures/piece/chicken_1.png") << "it shares a held picture";
-  EXPECT_EQ(popup->PieceImage(3)->Url(), server.Url() + "/pictures/piece/chicken_4.png");
+  app->WaitUntil([&] { return Shown("PieceImg_3") != nullptr && Shown("PieceImg_0") != nullptr; });
+  EXPECT_EQ(server.Count("/pictures/piece/chicken_2.png"), 0) << "a piece not held is not asked for";
+  EXPECT_EQ(Shown("PieceImg_1"), nullptr);
+  EXPECT_EQ(Shown("PieceImg_2"), Shown("PieceImg_0")) << "it shares a held picture";
 
   app->WaitUntil([&] { return popup->State() == BG_STATE::STAY_TYPE; }, 5);
   EXPECT_TRUE(popup->Highlight(3)->ActiveSelf());
@@ -76,14 +84,43 @@ TEST_F(CouponPieceResultTest, ThePieceWonLightsUpOnceTheBackgroundRests) {
   EXPECT_TRUE(app->Sees("UICouponBookResultPopUp")) << "the back key stays";
 }
 
+// Every piece whose picture arrives shows it, held or not: here one not held has the coupon's own picture.
+TEST_F(CouponPieceResultTest, APieceNotHeldThatSharesTheCouponsPictureShowsIt) {
+  Open(Replace(kPiece, "piece/chicken_2.png", "coupon/chicken.png"));
+  app->WaitUntil([&] { return Shown("AllImg") != nullptr; });
+  EXPECT_EQ(Shown("PieceImg_1"), Shown("AllImg"));
+}
+
+// One reference for the coupon and one for each piece held, however many pieces show the picture, all given back when
+// the popup goes.
+TEST_F(CouponPieceResultTest, EachPictureAskedForIsHeldOnceUntilThePopupGoes) {
+  const auto popup = Open();
+  app->WaitUntil([&] { return Shown("AllImg") && Shown("PieceImg_0") && Shown("PieceImg_3"); });
+  const auto held = [&](const std::string& path) {
+    const auto& pool = SnapShotDownloadManager::OfScene()->PullList();
+    const auto entry = pool.find(PictureKey(server.Url() + path, {}));
+    return entry == pool.end() ? -1 : entry->second.RefCount;
+  };
+  EXPECT_EQ(held("/pictures/coupon/chicken.png"), 1);
+  EXPECT_EQ(held("/pictures/piece/chicken_1.png"), 1);
+  EXPECT_EQ(held("/pictures/piece/chicken_4.png"), 1);
+  UIPopupManager::Instance()->Hide<UICouponBookResultPopUp>();
+  app->WaitUntil([&] { return popup == nullptr; });
+  for (const char* path :
+       {"/pictures/coupon/chicken.png", "/pictures/piece/chicken_1.png", "/pictures/piece/chicken_4.png"}) {
+    EXPECT_EQ(held(path), 0) << path;
+  }
+}
+
 TEST_F(CouponPieceResultTest, APieceWhosePictureFailsKeepsTheTemplatesLook) {
   server.Fault("/pictures/piece/chicken_4.png", "status", 4, Json::Parse(R"({"status": 404})"));
   const auto popup = Open();
-  const auto opacity = [&](int id) { return popup->PieceImage(id)->Object()->Get("opacity").AsFloat(); };
-  app->WaitUntil([&] { return opacity(0) == 1 && server.Count("/pictures/piece/chicken_4.png") > 0; });
+  const auto alpha = [&](int id) { return popup->PieceImage(id)->GetColor().a; };
+  app->WaitUntil([&] { return alpha(0) == 1 && server.Count("/pictures/piece/chicken_4.png") > 0; });
   app->WaitForIdle();
-  EXPECT_EQ(opacity(2), 1);
-  EXPECT_EQ(opacity(3), 0);
+  EXPECT_EQ(alpha(2), 1);
+  EXPECT_EQ(alpha(3), 0);
+  EXPECT_EQ(Shown("PieceImg_3"), nullptr);
 }
 
 TEST_F(CouponPieceResultTest, AfterTheTutorialGameThereIsNoReplayUntilTheNextResult) {

@@ -21,7 +21,8 @@ Dialog {
             width: 336
             height: 336
 
-            UrlPicture { objectName: "AllImg"; anchors.fill: parent; radius: Theme.cardRadius; opacity: 0.3 }
+            Picture { objectName: "AllImg"; anchors.fill: parent; radius: Theme.cardRadius; fit: "cover"; opacity: 0.3 }
+            // Each piece is clear until its picture comes, so one that fails keeps this look.
             Grid {
                 anchors.fill: parent
                 columns: 2
@@ -31,7 +32,13 @@ Dialog {
                     width: 166
                     height: 166
 
-                    UrlPicture { objectName: "PieceImg_0"; anchors.fill: parent; radius: 16; opacity: 0 }
+                    Picture {
+                        objectName: "PieceImg_0"
+                        anchors.fill: parent
+                        radius: 16
+                        fit: "cover"
+                        tint: Theme.alpha(Theme.white, 0)
+                    }
                     Rectangle {
                         objectName: "GetPieceImg_0"
                         anchors.fill: parent
@@ -45,7 +52,13 @@ Dialog {
                     width: 166
                     height: 166
 
-                    UrlPicture { objectName: "PieceImg_1"; anchors.fill: parent; radius: 16; opacity: 0 }
+                    Picture {
+                        objectName: "PieceImg_1"
+                        anchors.fill: parent
+                        radius: 16
+                        fit: "cover"
+                        tint: Theme.alpha(Theme.white, 0)
+                    }
                     Rectangle {
                         objectName: "GetPieceImg_1"
                         anchors.fill: parent
@@ -59,7 +72,13 @@ Dialog {
                     width: 166
                     height: 166
 
-                    UrlPicture { objectName: "PieceImg_2"; anchors.fill: parent; radius: 16; opacity: 0 }
+                    Picture {
+                        objectName: "PieceImg_2"
+                        anchors.fill: parent
+                        radius: 16
+                        fit: "cover"
+                        tint: Theme.alpha(Theme.white, 0)
+                    }
                     Rectangle {
                         objectName: "GetPieceImg_2"
                         anchors.fill: parent
@@ -73,7 +92,13 @@ Dialog {
                     width: 166
                     height: 166
 
-                    UrlPicture { objectName: "PieceImg_3"; anchors.fill: parent; radius: 16; opacity: 0 }
+                    Picture {
+                        objectName: "PieceImg_3"
+                        anchors.fill: parent
+                        radius: 16
+                        fit: "cover"
+                        tint: Theme.alpha(Theme.white, 0)
+                    }
                     Rectangle {
                         objectName: "GetPieceImg_3"
                         anchors.fill: parent
