@@ -7,6 +7,7 @@
 #include "core/sound/sound_center.h"
 #include "core/tests/frame_test.h"
 #include "engine/scene/audio.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -457,6 +458,10 @@ TEST_F(MakerShellTest, AnUploadPanelWithNoFrameToTakeShowsTheFailIconAndStaysUsa
   EXPECT_FALSE(panel->HasThumbnail());
   EXPECT_FALSE(panel->Object()->Child("img_thumbProgressLoadingBar")->ActiveSelf());
   EXPECT_TRUE(panel->Object()->Child<Button>("btn_upload")->Interactable());
+  // What the upload then sends in its place: the template's default thumbnail, which must be a picture.
+  const TexturePtr fallback = Resources::LoadTexture(panel->Object()->Get("texture_defaultThumbnail").AsString());
+  ASSERT_TRUE(fallback);
+  EXPECT_FALSE(fallback->EncodePng().empty());
 }
 
 // The hashtag button appends its mark and, like every handler of the panel, clicks: once for the click and once more
