@@ -74,6 +74,8 @@ class AudioSource : public Component {
   void Stop();
   // One-shots count too.
   bool IsPlaying() const;
+  // How many clips sound at once, one-shots included.
+  int SoundingCount() const;
   // Seconds into Clip(); 0 when that is neither playing nor paused.
   double Playhead() const;
 

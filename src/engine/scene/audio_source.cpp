@@ -48,6 +48,11 @@ bool AudioSource::IsPlaying() const {
   return !_paused && std::ranges::any_of(_playing, [&](const Playing& playing) { return !HasEnded(playing); });
 }
 
+int AudioSource::SoundingCount() const {
+  if (_paused) return 0;
+  return static_cast<int>(std::ranges::count_if(_playing, [&](const Playing& playing) { return !HasEnded(playing); }));
+}
+
 double AudioSource::Playhead() const {
   const auto playing = std::ranges::find(_playing, false, &Playing::oneShot);
   return playing == _playing.end() || HasEnded(*playing) ? 0 : PlayheadOf(*playing);

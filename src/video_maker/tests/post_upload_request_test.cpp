@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "net/session.h"
 #include "video_maker/upload/upload_request.h"
 
 namespace Trovi {
@@ -83,6 +84,15 @@ TEST(PostUploadRequest, TheAnswerIsDecodedThenReadAndOnlyOkInAnyCaseSucceeds) {
   EXPECT_TRUE(unreadable.unreadable);
   EXPECT_FALSE(unreadable.message.empty());  // the reading's own error
   EXPECT_FALSE(Upload::Read(body(R"({"result_text":"no result"})")).unreadable);
+}
+
+// The log shows the answer as it was read, decoded, and never the session it may quote.
+TEST(PostUploadRequest, AnUnreadableAnswerIsLoggedDecodedWithItsSessionStarredOut) {
+  Session::SetId("s3cr3tsess");
+  const platform::HttpResponse page{.status = 200, .body = ToBytes("%3Chtml%3Ebusy s3cr3tsess%3C%2Fhtml%3E")};
+  EXPECT_EQ(Upload::UnreadableAnswerLog(page, "parse error"),
+            "downloadContent:<html>busy ***</html>  stackTrace:parse error");
+  Session::SetId("");
 }
 
 TEST(PostUploadRequest, AMemoMustBeginWithAHashtagOnceTrimmed) {

@@ -4,7 +4,10 @@
 #include "core/popup/popup_list_manager.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sound/sound_center.h"
 #include "core/tests/frame_test.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -455,6 +458,27 @@ TEST_F(MakerShellTest, AnUploadPanelWithNoFrameToTakeShowsTheFailIconAndStaysUsa
   EXPECT_FALSE(panel->HasThumbnail());
   EXPECT_FALSE(panel->Object()->Child("img_thumbProgressLoadingBar")->ActiveSelf());
   EXPECT_TRUE(panel->Object()->Child<Button>("btn_upload")->Interactable());
+  // What the upload then sends in its place: the template's default thumbnail, which must be a picture.
+  const TexturePtr fallback = Resources::LoadTexture(panel->Object()->Get("texture_defaultThumbnail").AsString());
+  ASSERT_TRUE(fallback);
+  EXPECT_FALSE(fallback->EncodePng().empty());
+}
+
+// The hashtag button appends its mark and, like every handler of the panel, clicks: once for the click and once more
+// for the release that moves the caret.
+TEST_F(MakerShellTest, TheHashtagButtonClicksForItsClickAndForItsRelease) {
+  const auto maker = Open();
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  const auto panel = maker->panel_uploadVideo->Object();
+  const auto effects = SoundCenter::GetInstance()->Object()->GetComponent<AudioSource>();
+  effects->Stop();
+  // As a tap raises them; the maker's offline notices lie over the panel here.
+  const auto hashTag = panel->Child<Button>("btn_hashTag");
+  hashTag->OnRelease();
+  hashTag->OnClick();
+  EXPECT_EQ(panel->Child<InputField>("input_hashNContent")->Text(), " #");
+  EXPECT_EQ(effects->SoundingCount(), 2);
 }
 
 }  // namespace

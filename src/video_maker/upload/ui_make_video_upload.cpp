@@ -98,8 +98,10 @@ void UIMakeVideo_upload::Reset() {
 void UIMakeVideo_upload::AddEvent() {
   UIMakeVideo_PanelBase::AddEvent();
   btn_hashTag->OnClick.Add(this, &UIMakeVideo_upload::AppendHashtag);
-  // No click of its own on the release: the same tap's click already plays it, and a second would double the sound.
-  btn_hashTag->OnRelease.Add(this, &UIMakeVideo_upload::SetFocusHashtagAtMouseUp);
+  btn_hashTag->OnRelease.Add(this, [this] {
+    SetFocusHashtagAtMouseUp();
+    PlayClick();
+  });
   btn_friend->OnClick.Add(this, [] {
     if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
   });
@@ -371,12 +373,8 @@ void UIMakeVideo_upload::ExecUploadBinayFile(Bytes a_videoData, Bytes a_thumbani
 
 void UIMakeVideo_upload::UploadAnswered(const HttpResponse& response, const UploadDone& cb_complete) {
   const VideoUpload::Outcome outcome = VideoUpload::Read(response);
-  if (outcome.unreadable) {
-    // The log leaves the phone: a body that quotes the session cookie would carry it out in the clear. The reading's
-    // message stands where a stack trace would go, which a C++ exception does not carry.
-    VideoLog("ExecUploadBinayFile exception",
-             Format("downloadContent:{0}  stackTrace:{1}", Session::MaskCredentials(response.Text()), outcome.message));
-  }
+  if (outcome.unreadable)
+    VideoLog("ExecUploadBinayFile exception", VideoUpload::UnreadableAnswerLog(response, outcome.message));
   cb_complete(outcome.success, outcome.message, outcome.result);
 }
 
@@ -386,7 +384,8 @@ void UIMakeVideo_upload::CompleteBinaryFile(bool b_success, const std::string& s
     _uploading = false;
     ShowMakerNotice(kDone, {this, [this] { GotoMyPage(true); }});
     DispatchEvent(S_COMPLETE_UPLOAD_RECORD_INFO);
-    // The home video tab would go on listing the member's newest videos without the one just registered.
+    // Kept beyond the event above, as the app was asked to: the home video tab lists the new video at once, rather
+    // than only once the tab is entered again.
     Uploaded()();
     return;
   }

@@ -63,7 +63,6 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   VideoUpload::Description Description() const;
   void GotoMyPage(bool b_afterUpload);
   Bytes GetThumbnailImgData() const;
-  bool IsUploading() const { return _uploading; }
   bool HasThumbnail() const { return !a_smallThumbnail.empty(); }
 
  private:

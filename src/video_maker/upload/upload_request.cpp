@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "net/session.h"
 
 namespace Trovi::VideoUpload {
 
@@ -60,6 +61,11 @@ Outcome Read(const platform::HttpResponse& response) {
   } catch (const std::runtime_error& error) {
     return {.message = error.what(), .unreadable = true};
   }
+}
+
+std::string UnreadableAnswerLog(const platform::HttpResponse& response, const std::string& message) {
+  return Format("downloadContent:{0}  stackTrace:{1}", Session::MaskCredentials(PercentUnescape(response.Text())),
+                message);
 }
 
 std::string MemoProblem(const std::string& memo) {

@@ -47,6 +47,10 @@ platform::HttpRequest Build(std::string url, std::vector<platform::HttpHeader> h
                             const std::vector<std::pair<std::string, std::string>>& other);
 // The reply is percent-decoded before it is read as JSON; "ok" in any letter case is success.
 Outcome Read(const platform::HttpResponse& response);
+// The log's content for an answer that is no JSON: the decoded body with its credentials starred out, then the
+// reading's message where a stack trace would stand, which a C++ exception does not carry. The log leaves the phone, so
+// a body that quotes the session cookie must not carry it out in the clear.
+std::string UnreadableAnswerLog(const platform::HttpResponse& response, const std::string& message);
 // A memo fit to send, or the notice that says why not: trimmed, it must not be empty and must begin with '#'.
 std::string MemoProblem(const std::string& memo);
 
