@@ -36,9 +36,8 @@ void FindingMonsterStateBase::EnterState() {
   ChangeSubState(SUB_STATE::Ready);
   _uiArView->ChangeState(HuntScreen::STATE::FindingMonster);
   _whileEntered.Add(ARDispUserInfoClick::ClickMonsterEvent(), this, &FindingMonsterStateBase::ClickMonster);
-  const auto tutorials = PlayTutorialManager::Instance();
-  const auto tutorial = tutorials ? tutorials->Tutorial<PlayTutorialManager::MonsterHuntingTutorial>() : nullptr;
-  if (Hunt().IsHuntingTutorial() && tutorial) {
+  if (Hunt().IsHuntingTutorial()) {
+    const auto tutorial = PlayTutorialManager::Instance()->Tutorial<PlayTutorialManager::MonsterHuntingTutorial>();
     _whileEntered.Add(tutorial->ClickStep_1ButtonCallback, this, &FindingMonsterStateBase::ClickTutorialStep_1Button);
   }
 }
@@ -59,10 +58,12 @@ void FindingMonsterStateBase::UpdateState() {
 
 void FindingMonsterStateBase::GetCatchImgsDegree() {
   const Ref<SceneObject> origin = _uiArView->CameraCatchImgObj;
+  // The bare hunt screen, which plays the game with nothing shown, has no frame to aim with.
   if (!origin) return;
   for (const auto& [catchImg, matchImg] : _uiArView->MonsterImgsDic) {
-    if (!catchImg) continue;
     const Vector3 v = (catchImg->Position() - origin->Position()).Normalized();
+    // Rounding can take the product of two unit vectors just past 1, whose arc cosine, not a number, would read as
+    // a frame that has left the monster just when it points straight at it.
     const float cosine = std::clamp(Dot(origin->Forward(), v), -1.f, 1.f);
     CheckMonsterDegree(std::acos(cosine) * kRadToDeg, catchImg);
   }

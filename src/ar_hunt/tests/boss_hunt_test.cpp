@@ -9,6 +9,7 @@
 #include "ar_hunt/monsters/ar_view_monster_base.h"
 #include "ar_hunt/results/result_popups.h"
 #include "ar_hunt/results/ui_ar_view_boss_result_popup.h"
+#include "ar_hunt/states/hunt_states.h"
 #include "ar_hunt/tests/hunt_test.h"
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "core/player/player_info.h"
@@ -319,8 +320,15 @@ TEST_F(HuntTest, AGuidedBossWhoseResultIsRefusedLeavesTheBackButton) {
   server.Refuse("AI814", "error", "잠시 후 다시 시도해 주세요.");
   StartBossEvent();
   ASSERT_TRUE(CurrentHunt().Has(HuntHandOff::MONSTER_TYPE::Tutorial));
-  // The guide's first step covers the screen until it is read.
+  // The guide's first step covers the screen until it is read; then the search starts on its own, as a guided normal
+  // hunt's does not.
   app->Tap("알겠어요");
+  app->WaitUntil(
+      [&] {
+        const auto* search = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
+        return search && search->CurSubState() != FindingMonsterStateBase::SUB_STATE::Ready;
+      },
+      5);
   const Ref<SceneObject> back = Util::GetChildObject(game->Screen()->Object(), "btn_back");
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->ActiveSelf());

@@ -103,6 +103,22 @@ TEST_F(TickerTest, HidingTheBarHoldsItsLineAndShowingItAgainMovesItButAsksNoMore
   EXPECT_EQ(server.Count("AI208"), asked);
 }
 
+// A line's colour markup colours it: its tags take no room on the bar, so it starts where the same line without them
+// starts.
+TEST_F(TickerTest, AMarkedUpLineIsAsWideAsItsWordsAlone) {
+  const std::string marked = "<color=#FFB020>500 TP</color> 받기";
+  const std::string plain = "500 TP 받기";
+  bar->Queue().clear();
+  bar->AddNotice(marked);
+  bar->AddNotice(plain);
+  const auto widthOf = [&](const std::string& line) {
+    app->WaitUntil([&] { return bar->NoticeText()->Value() == line; }, 120);
+    return Line().Size().x;
+  };
+  const float markedWidth = widthOf(marked);
+  EXPECT_NEAR(markedWidth, widthOf(plain), 2);
+}
+
 class RollingTitleTest : public AppTest {
  protected:
   void SetUp() override { SignIn(); }

@@ -35,7 +35,7 @@ std::string UIMainRollingMsg::WithNumber(const std::string& line, int number) {
 void UIMainRollingMsg::Awake() {
   img_msgBG = Child("Msg_BG");
   label_msg = Child<Text>("Msg_Text");
-  c_activeMsgCntColor = Color::FromArgb(Object()->Get("activeMsgCntColor").AsString("#FFFFB020"));
+  c_activeMsgCntColor = Color::FromArgb(Object()->Get("activeMsgCntColor").AsString());
 }
 
 void UIMainRollingMsg::Start() {

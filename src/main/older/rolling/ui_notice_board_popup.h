@@ -5,8 +5,9 @@
 
 namespace Trovi {
 
-// Carries one of the older main screen's two notice widgets: the ticker bar or the rolling title. Both ask the one
-// rolling-lines command, whose reply goes to whoever asked last, so a screen carries only one of them.
+// Carries one of the two notice widgets: the rolling title, which has no other screen, or the ticker bar, whose home is
+// the bar-based main scene and which is shown here alone, for the gallery. Both ask the one rolling-lines command,
+// whose reply goes to whoever asked last, so a screen carries only one of them.
 class UINoticeBoardPopUp final : public UIPopupBase {
  public:
   struct UINoticeBoardPopUpParam : UIPopUpParameterBase {

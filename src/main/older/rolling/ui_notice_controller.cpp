@@ -32,7 +32,7 @@ bool UINoticePlayState::PopNotice() {
   auto& queue = _controller.Queue();
   if (queue.empty()) return false;
   const auto text = _controller.NoticeText();
-  text->SetPlainText(queue.front());
+  text->SetText(queue.front());
   queue.pop_front();
   const auto rect = text->GetComponent<RectTransform>();
   // The engine has no content size fitter, so the text takes its content's width here, at once.
@@ -114,7 +114,7 @@ void UINoticeController::StartUpdater() {
 // A pass that runs dry leaves the background shown and the last line out of sight.
 Routine UINoticeController::NoticeUpdate() {
   for (;; co_await NextFrame()) {
-    // A ChangeState(MAX_STATE) from outside leaves no state to update.
+    // A ChangeState(MAX_STATE) from outside leaves no state, and updating it then would use a null state.
     if (!_curState) co_return;
     if (!_curState->Update()) {
       _curState = nullptr;
