@@ -46,7 +46,8 @@ struct SMSCertification : CommandWithError<SMSCertificationRequest> {
   // A code asked for or tried is sent once: a second text would outdate the first, and each wrong try counts.
   static constexpr Info kInfo{.type = API_TYPE::SMSCertification, .spends = true};
 
-  // The record outlives a request, so these two keep an old code out of a request for a new one.
+  // The record outlives a request, so these two keep an old code out of a request for a new one: the server takes a
+  // filled cert_no as a check, and would count the old code as a wrong try instead of texting a new one.
   void RequestCode(const std::string& phone) { CheckCode(phone, ""); }
   void CheckCode(const std::string& phone, const std::string& code);
 };

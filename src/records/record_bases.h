@@ -8,8 +8,10 @@
 
 namespace Trovi {
 
-// A request record posts these two and then its own listed fields, in the order of the list. Fields are integers,
-// plain std::string or Escaped. A command with no keys of its own uses this record itself.
+// A request record posts these two and then its own listed fields, in the order of the list. That list is the record's
+// one statement of its keys: a form written out by hand beside it could drift from the record and post a key under a
+// stale name. Fields are integers, plain std::string or Escaped. A command with no keys of its own uses this record
+// itself.
 struct RequestBase {
   std::string api_code;
   std::string return_type;

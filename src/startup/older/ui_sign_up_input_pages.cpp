@@ -105,10 +105,10 @@ void UISignUpInputPages::Registration(int i_addIndex) {
   request.policy_flag = signInputData.b_policy_flag ? "Y" : "N";
   request.marketing_flag = signInputData.b_marketing_flag ? "Y" : "N";
   auto& api = GetApi<API::RegistMember>();
-  api.CompleteMsg = {this, [this, i_addIndex] {
-                       _registered = true;
-                       RegisterComplete(i_addIndex);
-                     }};
+  api.RegistCompleteMsg = {this, [this, i_addIndex] {
+                             _registered = true;
+                             RegisterComplete(i_addIndex);
+                           }};
   api.Request();
 }
 
