@@ -112,6 +112,9 @@ TEST_F(MallTutorialSteps, TheMallLeadsFromTheCategoryToThePartnersCouponAndBack)
   EXPECT_FALSE(Shown(MallTutorial::COUPON_STEP));
   const auto detail = FindOpenPopup<UILeafletMallCouponDetailPopUp>();
   ASSERT_TRUE(detail);
+  // A draw that is lost: a win's advert would stand over the result.
+  server.Reply("AI309", R"({"result": "ok", "result_text": "", "entry_result": "failed", "my_leaflet_point": 12000,
+                            "coupon_data": {}})");
   app->Tap(detail->Child(UILeafletMallCouponDetailPopUp::ENTRY_BUTTON));
   app->WaitFor("UIEntryCouponResultPopUp/Close_Img");
   EXPECT_FALSE(Shown(MallTutorial::DETAIL_CLOSE_STEP));
