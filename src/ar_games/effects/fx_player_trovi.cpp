@@ -65,7 +65,8 @@ void FxPlayerTrovi::Awake() {
   const Ref<SceneObject> self = Object();
   m_modelScale = self->Get("modelScale").AsFloat(1);
   if (const std::string root = self->Get("modelRoot").AsString(); !root.empty()) m_modelRoot = self->Find(root);
-  // A template names no model when the player shares its model's axes, as both games' effect groups do.
+  // A template names no model when the player shares its model's axes, as both games' effect groups do; a null model
+  // would make SetupAttachPoint throw and leave every point unmade.
   if (!m_modelRoot) m_modelRoot = self;
   if (const std::string timeline = self->Get("timeline").AsString(); !timeline.empty()) {
     if (const Ref<SceneObject> director = self->Find(timeline))

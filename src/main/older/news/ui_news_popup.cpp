@@ -50,6 +50,9 @@ void UINewsPopUp::Init() {
   _events.SetMeasure({this, [](const EventBannerManager::BannerData&, int) { return kEventRowHeight; }});
   _news.SetMeasure({this, [](const NewsData&, int) { return kNewsRowHeight; }});
   _news.SetRows({});
+  // Both cell templates load with the popup; the tab shown attaches its own rows again.
+  _news.Attach(_scroller, kNewsCell, {this, &UINewsPopUp::FillNewsCell});
+  _events.Attach(_scroller, kBannerCell);
   Child<Button>("Close_Btn")->OnClick.Add(this, &UINewsPopUp::ClosePopup);
   _newsToggles = {Child<Toggle>("Event_Tab"), Child<Toggle>("News_Tab")};
   _newsToggles[0]->OnValueChanged.Add(this, [this](bool) { ChangeToggle(TOGGLE_TYPE::EVENT_TYPE); });
@@ -79,7 +82,7 @@ void UINewsPopUp::HIde(bool fromEscapeKey) {
 
 void UINewsPopUp::ClosePopup() { HidePopup<UINewsPopUp>(); }
 
-// A late reply must reach nobody, and the shared record must not carry this popup's page into the next caller's.
+// A late reply must reach nobody.
 void UINewsPopUp::OnDestroy() {
   auto& api = GetApi<API::GetNotificationList>();
   api.CompleteMsg.Remove({this, &UINewsPopUp::CompleteLoadHistoryData});
@@ -117,12 +120,15 @@ void UINewsPopUp::ResetScroll() {
     _events.Attach(_scroller, kBannerCell);
     _events.SetRows(CurrentBanners());
   } else {
-    _news.Attach(_scroller, kNewsCell, {this, [this](UINewsCell& cell, const NewsData& /*row*/, int index) {
-                                          cell.SetData(_news.Rows().at(static_cast<size_t>(index)), this);
-                                        }});
+    _news.Attach(_scroller, kNewsCell, {this, &UINewsPopUp::FillNewsCell});
     _news.Refresh();
     _scroller->JumpTo(0);
   }
+}
+
+// The cell marks its row as read in place, and the list hands a row to its fill only to read.
+void UINewsPopUp::FillNewsCell(UINewsCell& cell, const NewsData& /*row*/, int index) {
+  cell.SetData(_news.Rows().at(static_cast<size_t>(index)), this);
 }
 
 void UINewsPopUp::CompleteDownLoadBannerData() { ResetScroll(); }

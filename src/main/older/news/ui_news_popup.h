@@ -61,6 +61,7 @@ class UINewsPopUp final : public UIPopupBase {
   void OnDestroy() override;
 
   void CompleteLoadHistoryData(const API::GetNotificationListResponse& reply);
+  void FillNewsCell(UINewsCell& cell, const NewsData& row, int index);
   void CompleteDownLoadBannerData();
   void CompleteDownLoadTexture(const std::string& url, TexturePtr texture);
 

@@ -17,7 +17,8 @@ Page {
         Tab { objectName: "Event_Tab"; text: "이벤트"; isOn: true }
         Tab { objectName: "News_Tab"; text: "알림" }
     }
-    // Both tabs share the one list; the code says which tab it shows.
+    // Both tabs share the one list; the code says which tab it shows. Like every list of the app it has an empty
+    // look, worded for the tab that is empty.
     RecycleList {
         property bool newsTab: false
 
