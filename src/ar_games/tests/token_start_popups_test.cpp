@@ -61,6 +61,8 @@ TEST_F(TokenStartPopupsTest, ASpotStartClearsAnEarlierProductAndOpensTheGameForT
   EXPECT_EQ(app->TextOf("TokenCount_Text"), "QRB토큰 남은 수량 : 1500QRB");
   EXPECT_THAT(app->TextOf("AsOfNow_Text"), testing::EndsWith(" 기준"));
   EXPECT_EQ(app->TextOf("BatteryCount_Text"), "X 10");
+  app->WaitFor("UsingBattery_Text");
+  EXPECT_EQ(app->TextOf("UsingBattery_Text"), "( --3)");
   const uint32_t before = Batteries();
   app->Tap("Start_Btn");
   app->WaitUntil([] { return Scenes::CurrentName() == "PibboFindTokenScene"; });
@@ -130,6 +132,7 @@ TEST_F(TokenStartPopupsTest, ASpotStartWithTooFewBatteriesOnlyOffersMore) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI320"), 0);
   EXPECT_TRUE(app->Sees("UIFixTokenPopUp"));
+  EXPECT_TRUE(app->Sees("UINoticePopUp"));
 }
 
 // A session that does not read is the command's unreadable answer: it is logged and the player is told that the start

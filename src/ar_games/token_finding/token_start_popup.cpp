@@ -13,21 +13,21 @@
 
 namespace Trovi {
 
-void TokenStartPopUpBase::Init() {
-  Child<Button>("TPPlus_Btn")->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
-  Child<Button>("BatteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
-  Child<Button>(URL_BTN)->OnClick.Add(
-      [] { platform::OpenWebPage(Use<platform::Configuration>().Link("community_help")); });
+void TokenStartPopUpBase::WireBalance(const Ref<Button>& tpPlus, const Ref<Button>& batteryPlus,
+                                      const Ref<Button>& guide, const Ref<Text>& batteriesPerGame) {
+  tpPlus->OnClick.Add([] { ShowPopup<UILPUsageHistoryPopUp>(); });
+  batteryPlus->OnClick.Add([] { BatteryManager::Instance()->ShowBatteryBuyNotice(); });
+  guide->OnClick.Add([] { platform::OpenWebPage(Use<platform::Configuration>().Link("community_help")); });
   const auto cost =
       BatteryManager::Instance()->UsingBatteryQuantityArray[static_cast<size_t>(USING_BATTERY_TYPE::FindingToken)];
-  Child<Text>("UsingBattery_Text")->SetPlainText(Format("( --{0})", cost));
+  batteriesPerGame->SetPlainText(Format("( --{0})", cost));
   _playerChanges.Add(PlayerInfo::GetInstnace()->ChangeValueCallBack, this,
                      &TokenStartPopUpBase::UpdateLPPointNBatteryCount);
 }
 
-void TokenStartPopUpBase::UpdateLPPointNBatteryCount() {
-  Child<Text>("LPPoint_Text")->SetPlainText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
-  Child<Text>("BatteryCount_Text")->SetPlainText(Format("X {0}", BatteryManager::Instance()->Data().battery_quantity));
+void TokenStartPopUpBase::ShowBalance(Text& points, Text& batteries) {
+  points.SetPlainText(ToString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), "#,###"));
+  batteries.SetPlainText(Format("X {0}", BatteryManager::Instance()->Data().battery_quantity));
 }
 
 }  // namespace Trovi

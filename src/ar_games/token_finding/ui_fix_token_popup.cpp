@@ -2,6 +2,7 @@
 
 #include "api/mining.h"
 #include "ar_games/token_finding/finding_token_manager.h"
+#include "core/path_manager.h"
 #include "core/scene/scene_controller.h"
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
@@ -12,10 +13,11 @@
 
 namespace Trovi {
 
+void UIFixTokenPopUpCell::Awake() { _tokenCount = Object()->GetComponentInChildren<Text>(); }
+
 void UIFixTokenPopUpCell::SetData(const StoreRemainderToken& token) {
   _tokenData = token;
-  Object()->GetComponentInChildren<Text>()->SetPlainText(
-      Format(CURRENT_TOKEN_MSG, token.symbol, token.remainder_token));
+  _tokenCount->SetPlainText(Format(CURRENT_TOKEN_MSG, token.symbol, token.remainder_token));
 }
 
 std::string UIFixTokenPopUp::GainText(const std::vector<StoreRemainderToken>& tokens) {
@@ -25,22 +27,33 @@ std::string UIFixTokenPopUp::GainText(const std::vector<StoreRemainderToken>& to
 }
 
 void UIFixTokenPopUp::Init() {
-  TokenStartPopUpBase::Init();
-  _rows.Attach(Child<RecyclingList>("Token_List"), CELL_PATH);
-  Child<Button>("Back_Btn")->OnClick.Add(this, &UIFixTokenPopUp::CloseClick);
-  Child<Button>("Start_Btn")->OnClick.Add(this, &UIFixTokenPopUp::StartClick);
+  _tpPointText = Child<Text>("LPPoint_Text");
+  _batteryCountText = Child<Text>("BatteryCount_Text");
+  _batteryUsageText = Child<Text>("UsingBattery_Text");
+  _asOfNowText = Child<Text>("AsOfNow_Text");
+  _gainText = Child<Text>("Gain_Text");
+  _tpPlusBtn = Child<Button>("TPPlus_Btn");
+  _batteryPlusBtn = Child<Button>("BatteryPlus_Btn");
+  _gameStartBtn = Child<Button>("Start_Btn");
+  _backBtn = Child<Button>("Back_Btn");
+  _scroller = Child<RecyclingList>("Token_List");
+  _rows.Attach(_scroller, PathManager::UI_POPUP_PATH + "UIFixTokenPopUp/UIFixTokenPopUpCell");
+  WireBalance(_tpPlusBtn, _batteryPlusBtn, Child<Button>(URL_BTN), _batteryUsageText);
+  _backBtn->OnClick.Add(this, &UIFixTokenPopUp::CloseClick);
+  _gameStartBtn->OnClick.Add(this, &UIFixTokenPopUp::StartClick);
 }
 
 void UIFixTokenPopUp::Show(const UIFixTokenPopUpParam& parameter) {
   UIPopupBase::Show();
   _tokenData = parameter.TokenData;
   _storeRemainderTokenDataArray = parameter.StoreRemainderTokenDataArray;
-  // The long date and the long time, with nothing between them.
+  // The long date and the long time, with nothing between them, in the phone's culture: on this desktop the phone is a
+  // Korean one, as are the phones the app is made for, and the app's dates and numbers are written the same everywhere.
   const DateTime now = DateTime::Now();
-  Child<Text>("AsOfNow_Text")->SetPlainText(now.ToString("yyyy년 M월 d일 dddd") + now.ToString("tt h:mm:ss") + " 기준");
-  Child<Button>("Start_Btn")->SetInteractable(true);
+  _asOfNowText->SetPlainText(now.ToString("yyyy년 M월 d일 dddd") + now.ToString("tt h:mm:ss") + " 기준");
+  _gameStartBtn->SetInteractable(true);
   UpdateLPPointNBatteryCount();
-  Child<Text>("Gain_Text")->SetPlainText(GainText(_storeRemainderTokenDataArray));
+  _gainText->SetPlainText(GainText(_storeRemainderTokenDataArray));
   _rows.SetRows(_storeRemainderTokenDataArray);
 }
 
@@ -49,7 +62,7 @@ void UIFixTokenPopUp::Show(const UIFixTokenPopUpParam& parameter) {
 void UIFixTokenPopUp::StartClick() {
   const Ref<BatteryManager> batteries = BatteryManager::Instance();
   if (!batteries->IsBattery(USING_BATTERY_TYPE::FindingToken)) return batteries->ShowBatteryBuyNotice();
-  Child<Button>("Start_Btn")->SetInteractable(false);
+  _gameStartBtn->SetInteractable(false);
   auto& api = GetApi<API::FixedTokenMiningStart>();
   api.CompleteMsg = {this, &UIFixTokenPopUp::CompleteFixedTokenMiningStart};
   api.ErrorMsg = {this, [this] { ErrorFixedTokenMiningStart(); }};
@@ -63,6 +76,8 @@ void UIFixTokenPopUp::CompleteFixedTokenMiningStart(const API::FixedTokenMiningS
   SceneController::GetInstance()->ChangeScene(SCENE_GENRE::PibboForQuillvane_FINDAR);
   BatteryManager::Instance()->UseBattery(USING_BATTERY_TYPE::FindingToken);
 }
+
+void UIFixTokenPopUp::UpdateLPPointNBatteryCount() { ShowBalance(*_tpPointText, *_batteryCountText); }
 
 void UIFixTokenPopUp::ErrorFixedTokenMiningStart() { Close(); }
 

@@ -22,14 +22,15 @@ class UIFixTokenPopUpCell final : public UIBase {
   void SetData(const StoreRemainderToken& token);
 
  private:
+  void Awake() override;
+
   StoreRemainderToken _tokenData;
+  Ref<Text> _tokenCount;
 };
 
 // The start of a token hunt at a store's, an event's or a member's token spot: what is left there, and the start.
 class UIFixTokenPopUp final : public TokenStartPopUpBase {
  public:
-  static constexpr char CELL_PATH[] = "ui/prefab/popup/UIFixTokenPopUp/UIFixTokenPopUpCell";
-
   struct UIFixTokenPopUpParam : UIPopUpParameterBase {
     API::GetRangeMapDataResponse::TokenData TokenData;
     std::vector<StoreRemainderToken> StoreRemainderTokenDataArray;
@@ -46,8 +47,13 @@ class UIFixTokenPopUp final : public TokenStartPopUpBase {
   void CompleteFixedTokenMiningStart(const API::FixedTokenMiningStartResponse& reply);
   void ErrorFixedTokenMiningStart();
   void CloseClick();
+  void UpdateLPPointNBatteryCount() override;
 
  private:
+  Ref<Text> _tpPointText, _batteryCountText, _batteryUsageText, _asOfNowText, _gainText;
+  Ref<Button> _tpPlusBtn, _batteryPlusBtn, _gameStartBtn, _backBtn;
+  Ref<RecyclingList> _scroller;
+  // The cell template, its height and the three operations of the list's data source.
   ListRows<StoreRemainderToken, UIFixTokenPopUpCell> _rows;
   std::vector<StoreRemainderToken> _storeRemainderTokenDataArray;
   API::GetRangeMapDataResponse::TokenData _tokenData;

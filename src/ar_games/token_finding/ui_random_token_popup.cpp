@@ -31,7 +31,7 @@ std::string UIRandomTokenPopUp::RangeText(double min, double max) {
 
 // Before the totals have come, or with a total of nothing, there is no share to show: the line says so with "-".
 std::string UIRandomTokenPopUp::ReserveText(const std::string& total, const std::string& issued) {
-  if (total == "0") return Format("현월 토큰 매장량 : {0}%", total);
+  if (total == "0") return Format(TOKEN_COUNT_MSG, total);
   const std::optional<double> all = Number(total);
   const std::optional<double> out = Number(issued);
   if (!all || !out || *all == 0) return "현월 토큰 매장량 : -%";
@@ -48,9 +48,21 @@ void UIRandomTokenPopUp::Open(const API::GetAppConfigResponse::AirdropData& aird
 }
 
 void UIRandomTokenPopUp::Init() {
-  TokenStartPopUpBase::Init();
-  Child<Button>("Start_Btn")->OnClick.Add(this, &UIRandomTokenPopUp::StartClick);
-  Child<Button>("Back_Btn")->OnClick.Add(this, &UIRandomTokenPopUp::CloseClick);
+  _monthlyTokenCountText = Child<Text>("MonthlyTokenCount_Text");
+  _tipURLBtn = Child<Button>(URL_BTN);
+  _startBtn = Child<Button>("Start_Btn");
+  _backBtn = Child<Button>("Back_Btn");
+  _tpPlusBtn = Child<Button>("TPPlus_Btn");
+  _batteryPlusBtn = Child<Button>("BatteryPlus_Btn");
+  _lpPointText = Child<Text>("LPPoint_Text");
+  _batteryCountText = Child<Text>("BatteryCount_Text");
+  _tokenNameText = Child<Text>("TokenName_Text");
+  _usingBatteryText = Child<Text>("UsingBattery_Text");
+  _tokenMinMaxText = Child<Text>("TokenMinMax_Text");
+  _tokenRawImg = Child<UrlPicture>("Token_RawImg");
+  WireBalance(_tpPlusBtn, _batteryPlusBtn, _tipURLBtn, _usingBatteryText);
+  _startBtn->OnClick.Add(this, &UIRandomTokenPopUp::StartClick);
+  _backBtn->OnClick.Add(this, &UIRandomTokenPopUp::CloseClick);
 }
 
 void UIRandomTokenPopUp::Show(const UIRandomTokenPopUpParam& parameter) {
@@ -59,22 +71,24 @@ void UIRandomTokenPopUp::Show(const UIRandomTokenPopUpParam& parameter) {
   _tokenImgURL = parameter.Img;
   _tokenMin = parameter.min;
   _tokenMax = parameter.max;
-  Child<Text>("TokenName_Text")->SetPlainText(_symbol);
-  Child<UrlPicture>("Token_RawImg")->SetUrl(_tokenImgURL);
-  Child<Text>("TokenMinMax_Text")->SetPlainText(RangeText(_tokenMin, _tokenMax));
+  _tokenNameText->SetPlainText(_symbol);
+  _tokenRawImg->SetUrl(_tokenImgURL);
+  _tokenMinMaxText->SetPlainText(RangeText(_tokenMin, _tokenMax));
   const bool tutorialDone = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 1;
-  const Ref<Text> reserve = Child<Text>("MonthlyTokenCount_Text");
-  reserve->Object()->SetActive(tutorialDone);
+  _monthlyTokenCountText->Object()->SetActive(tutorialDone);
   const Ref<GlobalConfig> config = GlobalConfig::GetInstance();
-  if (tutorialDone) reserve->SetPlainText(ReserveText(config->TotalTokenCount, config->TotalIssueTokenCount));
+  if (tutorialDone)
+    _monthlyTokenCountText->SetPlainText(ReserveText(config->TotalTokenCount, config->TotalIssueTokenCount));
   // A start whose answer was lost calls neither handler: shown again, the open popup could otherwise never start.
-  Child<Button>("Start_Btn")->SetInteractable(true);
+  _startBtn->SetInteractable(true);
   UpdateLPPointNBatteryCount();
 }
 
+void UIRandomTokenPopUp::UpdateLPPointNBatteryCount() { ShowBalance(*_lpPointText, *_batteryCountText); }
+
 // The command's own reply opens the game and spends the batteries; a tutorial game is free.
 void UIRandomTokenPopUp::StartClick() {
-  Child<Button>("Start_Btn")->SetInteractable(false);
+  _startBtn->SetInteractable(false);
   auto& api = GetApi<API::RandomTokenMiningStart>();
   api.RequestData().symbol = _symbol;
   api.RequestData().tutorial_flag = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 0;
@@ -82,7 +96,7 @@ void UIRandomTokenPopUp::StartClick() {
   api.Request();
 }
 
-void UIRandomTokenPopUp::ErrorRandomTokenMiningStart() { Child<Button>("Start_Btn")->SetInteractable(true); }
+void UIRandomTokenPopUp::ErrorRandomTokenMiningStart() { _startBtn->SetInteractable(true); }
 
 void UIRandomTokenPopUp::CloseClick() { Close(); }
 

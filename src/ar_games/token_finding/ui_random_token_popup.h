@@ -8,6 +8,8 @@
 
 namespace Trovi {
 
+class UrlPicture;
+
 // The start of a token hunt at an airdrop: the token, what one game can give, the month's reserve, and the start.
 class UIRandomTokenPopUp final : public TokenStartPopUpBase {
  public:
@@ -35,8 +37,13 @@ class UIRandomTokenPopUp final : public TokenStartPopUpBase {
   void StartClick();
   void CloseClick();
   void ErrorRandomTokenMiningStart();
+  void UpdateLPPointNBatteryCount() override;
 
  private:
+  Ref<Text> _monthlyTokenCountText;
+  Ref<Button> _tipURLBtn, _startBtn, _backBtn, _tpPlusBtn, _batteryPlusBtn;
+  Ref<Text> _lpPointText, _batteryCountText, _tokenNameText, _usingBatteryText, _tokenMinMaxText;
+  Ref<UrlPicture> _tokenRawImg;
   std::string _symbol;
   std::string _tokenImgURL;
   double _tokenMin = 0;

@@ -352,7 +352,8 @@ TEST_F(CommandTest, TheBusyPopupIgnoresTheBackKeyAndTurnsWhileTimeStandsStill) {
   ShowPopup<UIProgressBarPopUp>();
   Time::SetScale(0);
   app->Back();
-  EXPECT_TRUE(app->Logged("Escape Test name = "));
+  EXPECT_TRUE(app->Logged("Escape Test name = UIProgressBarPopUp"));
+  EXPECT_TRUE(app->Sees(kBusy));
   const Ref<SceneObject> wheel = app->Find("ProgressBar_Img");
   ASSERT_TRUE(wheel);
   wheel->SetLocalRotation({});
