@@ -1,5 +1,6 @@
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,19 +27,9 @@ namespace {
 const std::string kCellPath = PathManager::UI_POPUP_PATH + "UILPUsageHistoryCell/UILPUsageHistoryCell";
 constexpr char kBarcodeNotice[] = "결제 취소 바코드를 만들 수 없습니다.\n잠시 후 다시 시도해 주세요.";
 
-struct Term {
-  std::string_view old_;
-  std::string_view new_;
-  // Replaced only where it stands as a word of its own: a plain replacement garbled the server's English words
-  // ("help" read "hetp").
-  bool latin;
-};
-constexpr std::array<Term, 4> kTerms{{{"lp", "tp", true},
-                                      {"LP", "TP", true},
-                                      {"리플렛포인트", "QRB Pay 포인트", false},
-                                      {"리플렛 포인트", "QRB Pay 포인트", false}}};
-
 bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool IsLatinWord(std::string_view term) { return !term.empty() && std::ranges::all_of(term, IsLatinLetter); }
 
 bool StandsAlone(const std::string& text, size_t at, size_t length) {
   const bool before = at > 0 && IsLatinLetter(text[at - 1]);
@@ -46,14 +37,17 @@ bool StandsAlone(const std::string& text, size_t at, size_t length) {
   return !before && !after;
 }
 
-std::string Replaced(std::string text, const Term& term) {
-  for (size_t at = text.find(term.old_); at != std::string::npos; at = text.find(term.old_, at)) {
-    if (term.latin && !StandsAlone(text, at, term.old_.size())) {
-      at += term.old_.size();
+// A Latin term is replaced only where it stands as a word of its own: a plain replacement garbled the server's English
+// words ("help" read "hetp").
+std::string Replaced(std::string text, std::string_view oldTerm, std::string_view newTerm) {
+  const bool latin = IsLatinWord(oldTerm);
+  for (size_t at = text.find(oldTerm); at != std::string::npos; at = text.find(oldTerm, at)) {
+    if (latin && !StandsAlone(text, at, oldTerm.size())) {
+      at += oldTerm.size();
       continue;
     }
-    text.replace(at, term.old_.size(), term.new_);
-    at += term.new_.size();
+    text.replace(at, oldTerm.size(), newTerm);
+    at += newTerm.size();
   }
   return text;
 }
@@ -103,7 +97,7 @@ void UILPUsageHistoryCell::CancelPayment() {
 }
 
 void UILPUsageHistoryPopUp::Init() {
-  _history.Attach(Child<RecyclingList>(SCROLL_VIEW), kCellPath, {this, &UILPUsageHistoryPopUp::FillCell});
+  _transactionDataList.Attach(Child<RecyclingList>(SCROLL_VIEW), kCellPath, {this, &UILPUsageHistoryPopUp::FillCell});
   _lpPointText = Child<Text>(LPPOINT_TEXT);
   _periodText = Child<Text>(PERIOD_TEXT);
   _barcodePanel = Child(BARCODE_PANEL);
@@ -141,12 +135,17 @@ void UILPUsageHistoryPopUp::RequestLpointHistoryList(int period, HISTROY_LIST_TY
   api.RequestData().limit = kPageSize;
   api.RequestData().end_cursor = endCursor;
   api.CompleteMsg = {this, &UILPUsageHistoryPopUp::CompleteGetLpointHistoryList};
-  if (Transactions().empty()) _history.SetLoading();
-  api.Request({this, [this] { _history.StopLoading(); }});
+  // The list's loading look while a first page is on its way; without it the list stood blank, neither empty nor
+  // filled.
+  if (Transactions().empty()) _transactionDataList.SetLoading();
+  // The spinner would otherwise turn for ever after a refused page, since only a good reply reaches the completion.
+  api.Request({this, [this] { _transactionDataList.StopLoading(); }});
 }
 
 std::string UILPUsageHistoryPopUp::RenameTerms(std::string contents) {
-  for (const Term& term : kTerms) contents = Replaced(std::move(contents), term);
+  for (size_t i = 0; i < _old_LP_CommentArray.size(); ++i) {
+    contents = Replaced(std::move(contents), _old_LP_CommentArray[i], _new_TP_CommentArray[i]);
+  }
   return contents;
 }
 
@@ -154,7 +153,7 @@ void UILPUsageHistoryPopUp::CompleteGetLpointHistoryList(const API::GetLpointHis
   _pageInfo = response.page_info;
   std::vector<TransactionData> page = response.transactions;
   for (TransactionData& entry : page) entry.contents = RenameTerms(std::move(entry.contents));
-  _history.AddRows(page);
+  _transactionDataList.AddRows(page);
   _periodText->SetPlainText(PERIOD_TITLE + response.transaction_period);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(response.my_info.leaflet_point);
   SetLPPoint();
@@ -164,7 +163,7 @@ void UILPUsageHistoryPopUp::CompleteGetLpointHistoryList(const API::GetLpointHis
 // The next page, once the last loaded row has come into view.
 void UILPUsageHistoryPopUp::Update() {
   if (!_endRequest || !_pageInfo.next_page || Transactions().empty()) return;
-  if (!_history.CellAt(static_cast<int>(Transactions().size()) - 1)) return;
+  if (!_transactionDataList.CellAt(static_cast<int>(Transactions().size()) - 1)) return;
   _endRequest = false;
   RequestLpointHistoryList(_curPeriod, _curHistoryListType, _pageInfo.end_cursor);
 }
@@ -187,7 +186,7 @@ void UILPUsageHistoryPopUp::ChangeDropdownValue(int value) {
 void UILPUsageHistoryPopUp::RefreshCellView() {
   _endRequest = false;
   _pageInfo = {};
-  _history.SetRows({});
+  _transactionDataList.SetRows({});
 }
 
 void UILPUsageHistoryPopUp::SetLPPoint() {

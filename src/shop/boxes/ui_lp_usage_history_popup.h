@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/popup/ui_popup_base.h"
@@ -72,16 +74,18 @@ class UILPUsageHistoryPopUp final : public UIPopupBase {
   static constexpr const char* PERIOD_DROPDOWN = "PeriodDropdown";
   static constexpr uint8_t kPageSize = 10;
   static constexpr int kBarcodeSize = 256;
+  // Retired names of the points and today's, pair by pair, replaced in this order.
+  static constexpr std::array<std::string_view, 4> _old_LP_CommentArray{"lp", "LP", "리플렛포인트", "리플렛 포인트"};
+  static constexpr std::array<std::string_view, 4> _new_TP_CommentArray{"tp", "TP", "QRB Pay 포인트", "QRB Pay 포인트"};
 
   void Init() override;
   void Show();
   void HIde(bool fromEscapeKey) override;
 
-  // Retired names of the points become today's, in this order.
   static std::string RenameTerms(std::string contents);
 
   void CreateCancelPaymentBarcode(const std::string& barcode);
-  const std::vector<TransactionData>& Transactions() const { return _history.Rows(); }
+  const std::vector<TransactionData>& Transactions() const { return _transactionDataList.Rows(); }
 
  private:
   void Update() override;
@@ -102,7 +106,7 @@ class UILPUsageHistoryPopUp final : public UIPopupBase {
   Ref<Text> _periodText;
   Ref<SceneObject> _barcodePanel;
   Ref<RawImage> _barcodeImg;
-  ListRows<TransactionData, UILPUsageHistoryCell> _history;
+  ListRows<TransactionData, UILPUsageHistoryCell> _transactionDataList;  // every page loaded, in server order
   API::GetLpointHistoryListResponse::PageInfo _pageInfo;
   bool _endRequest = false;  // a reply has come, and no page is awaited
   Subscription _whileShown;

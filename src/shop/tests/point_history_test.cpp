@@ -139,6 +139,21 @@ TEST_F(PointHistory, AFailedPageKeepsTheRowsAndStopsThePaging) {
   EXPECT_THAT(Cursors(), ElementsAre("", "15", "", "15"));
 }
 
+// The spinner stands only while a first page is on its way: a refused one ends it, and claims no empty history.
+TEST_F(PointHistory, ARefusedFirstPageEndsTheSpinnerWithoutTheEmptyText) {
+  SeedHistory(3);
+  server.Refuse("AI607", "error", "잠시 후 다시 시도해 주세요.");
+  server.Delay("AI607", 500);
+  SignIn();
+  ShowPopup<UILPUsageHistoryPopUp>();
+  app->WaitFor("UILPUsageHistoryPopUp/ListLoading");
+  Confirm("잠시 후 다시 시도해 주세요.");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("UILPUsageHistoryPopUp/ListLoading"));
+  EXPECT_FALSE(app->SeesText("이 기간의 TP 내역이 없어요"));
+  EXPECT_TRUE(popup()->Transactions().empty());
+}
+
 // A new filter forgets the old one's cursor: its first page is asked for from the start, and nothing else.
 TEST_F(PointHistory, AFilterOrAPeriodStartsAgainFromTheFirstPage) {
   SeedHistory(25);
