@@ -133,6 +133,19 @@ TEST_F(Profile, FollowingMovesTheCountsOnBothSides) {
   EXPECT_EQ(Followers(kNeighbour), before);
 }
 
+// The profile's follow flag is a number, and only 1 shows another member as followed.
+TEST_F(Profile, OnlyTheFollowFlagOneShowsTheMemberFollowed) {
+  for (const auto& [flag, followed] : {std::pair{0, false}, {1, true}, {2, false}, {255, false}}) {
+    server.PatchReply("AI726", Format(R"({{"is_following": {0}}})", flag));
+    const auto other = Open(kNeighbour, UserType::Other);
+    ASSERT_TRUE(other->UserProfileResponse()) << flag;
+    EXPECT_EQ(app->Sees("Unfollow_Btn"), followed) << flag;
+    EXPECT_EQ(app->Sees("Follow_Btn"), !followed) << flag;
+    HidePopup<UIProfilePopUp>();
+    app->WaitForIdle();
+  }
+}
+
 // Unfollows heard while the own profile is open take its following count down to 0 and no further, and never move
 // its follower count.
 TEST_F(Profile, TheOwnFollowingCountStopsAtZero) {
