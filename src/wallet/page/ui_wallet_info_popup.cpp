@@ -6,7 +6,6 @@
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -32,11 +31,7 @@ int ListTypeOf(TOGGLE_TYPE tab) { return static_cast<int>(tab) + 1; }
 }  // namespace
 
 void CopyToClipboard(const std::string& text, const std::string& notice) {
-  if (auto* clipboard = TryUse<platform::Clipboard>()) {
-    clipboard->SetText(text);
-  } else {
-    Log::Warning("This phone has no clipboard to copy to");
-  }
+  Use<platform::Clipboard>().SetText(text);
   ShowNoticeOnTop(notice);
 }
 

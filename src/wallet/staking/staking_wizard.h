@@ -24,7 +24,8 @@ inline constexpr char SIX_DIGITS_AT_MOST[] = "6자리 까지 입력 가능합니
 inline constexpr char SIX_DIGITS_NEEDED[] = "OTP 코드 6자리를 입력해 주세요";
 inline constexpr char PASSWORD_NEEDED[] = "비밀번호를 입력해 주세요";
 
-// The grade that the member's record names; null without a staking, or for a grade the table does not know.
+// The grade that the member's record names; null without a staking, or for a grade the table does not know, where the
+// steps show an empty grade: reading the missing row would crash the wizard.
 const StakingDataTable* JoinedGrade();
 
 // Brings the scroll view back to its top once this frame is drawn. Its content takes the height of its text by itself,

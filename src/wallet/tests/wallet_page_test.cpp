@@ -19,6 +19,7 @@
 #include "main/shell/ui_main_page_manager.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/request_cipher.h"
+#include "platform/clipboard.h"
 #include "platform/settings.h"
 #include "shop/boxes/ui_lp_usage_history_popup.h"
 #include "support/app/app_test.h"
@@ -413,6 +414,20 @@ TEST_F(AppTest, AFailedHistoryRowOpensNoDetail) {
   app->Tap("-4");
   app->WaitForText("4QRB");
   EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "9");
+}
+
+// A copy that could not be made is not announced as made.
+TEST_F(AppTest, WithoutAClipboardTheAddressIsNotSaidToBeCopied) {
+  SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  server.Reply("AI601", HistoryPage("false", "", 0));
+  UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
+  app->WaitForIdle();
+  engine::Provide<platform::Clipboard>(nullptr);
+  app->ExpectFault("Nothing provides");
+  app->Tap("CopyAddress_Btn");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText("클립 보드에 복사 되었습니다 !"));
 }
 
 // Which tabs show their selected look, in tab order: "1000" for All alone. A tab shows one of its two looks.
