@@ -15,6 +15,7 @@
 #include "platform/permissions.h"
 #include "platform/storage.h"
 #include "social/invite/doors.h"
+#include "social/invite/histories/history_loaders.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
@@ -413,8 +414,8 @@ TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   }
   server.SeedMember(R"({"point_history": )" + history + "]}");
   SignIn();
+  LeafletHistoryLoader::OpenWholeHistory();
   const auto leaflets = UIMyPage_leafletHistory::GetInstance();
-  leaflets->OpenWholeHistory();
   app->WaitFor("기록 44");
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI205"), 3);
@@ -429,8 +430,8 @@ TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   EXPECT_FALSE(leaflets->Object()->ActiveSelf());
 
   const int64_t unread = 45 - server.Member()["notices_read"].AsInt64();
+  NotificationHistoryLoader::OpenWholeHistory();
   const auto notices = UIMyPage_pushHistory::GetInstance();
-  notices->OpenWholeHistory();
   app->WaitForIdle();
   app->Wait(1);
   EXPECT_EQ(server.Count("AI209"), 3);

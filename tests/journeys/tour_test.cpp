@@ -60,7 +60,7 @@
 #include "shop/viewer/view_leaflet_bottom_adver.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/invite/doors.h"
-#include "social/invite/histories/my_page_histories.h"
+#include "social/invite/histories/history_loaders.h"
 #include "social/invite/ui_invite_friend_popup.h"
 #include "social/pages/my_page_thumbnail_list.h"
 #include "social/pages/ui_my_page_popup.h"
@@ -996,12 +996,12 @@ TEST(Tour, Invitations) {
   app.Wait(1.5);
   app.Shot("older-invite-friends");
   app.Back();
-  UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory();
+  LeafletHistoryLoader::OpenWholeHistory();
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("leaflet-history");
   app.Back();
-  UIMyPage_pushHistory::GetInstance()->OpenWholeHistory();
+  NotificationHistoryLoader::OpenWholeHistory();
   app.WaitForIdle();
   app.Wait(1.5);
   app.Shot("push-history");

@@ -5,6 +5,7 @@
 #include "platform/address_book.h"
 #include "social/invite/doors.h"
 #include "social/invite/friend_page/ui_friend_info_popup.h"
+#include "social/invite/histories/history_loaders.h"
 #include "social/invite/histories/my_page_histories.h"
 #include "social/invite/older/invite_contact_item.h"
 #include "social/invite/older/ui_invite_friend_popup.h"
@@ -68,10 +69,8 @@ void RegisterInvitations() {
   AddToGallery({"social/older_invite_search", OpenInvitationSearch, Stage::SignedIn, 2});
   AddToGallery({"social/friend_page", [] { OpenFriendPage("9001"); }, Stage::SignedIn, 2});
   // Nothing of the app opens the two histories yet: they play here against the server.
-  AddToGallery({"social/leaflet_history", [] { UIMyPage_leafletHistory::GetInstance()->OpenWholeHistory(); },
-                Stage::SignedIn, 2});
-  AddToGallery(
-      {"social/push_history", [] { UIMyPage_pushHistory::GetInstance()->OpenWholeHistory(); }, Stage::SignedIn, 2});
+  AddToGallery({"social/leaflet_history", [] { LeafletHistoryLoader::OpenWholeHistory(); }, Stage::SignedIn, 2});
+  AddToGallery({"social/push_history", [] { NotificationHistoryLoader::OpenWholeHistory(); }, Stage::SignedIn, 2});
   AddToGallery(
       {"social/invite_friends_loading", inviteFriends, Stage::SignedIn, 1, {{.command = "AI757", .holdSeconds = 5}}});
 }

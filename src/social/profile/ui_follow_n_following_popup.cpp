@@ -40,8 +40,10 @@ void UIFollowNFollowingPopUp::Show(const UIFollowNFollwingPopUpParam& parameter)
   _dataType = parameter.DataType == FOLLOWER_TYPE ? FOLLOWER_TYPE : FOLLOWING_TYPE;
   Child<Text>("Text")->SetPlainText(kTitles[_dataType]);
   _userType = parameter.UserType;
-  _whileShown.End();
+  // Listening lasts from the Show of a follower list to HIde, a reuse as a following list included; a follower list
+  // shown again joins once.
   if (_dataType == FOLLOWER_TYPE) {
+    _whileShown.End();
     if (const auto player = PlayerInfo::GetInstnace()) {
       _whileShown.Add(player->OnChangeFollowerStateCallBack, this, &UIFollowNFollowingPopUp::ChangeFollowerState);
     }
@@ -107,7 +109,8 @@ void UIFollowNFollowingPopUp::ChangeFollowerState(bool follower, const API::User
 }
 
 // A row followed or unfollowed shows so again when it is bound after scrolling: with the reply's stale state it
-// would offer to follow a member already followed, and send that follow twice.
+// would offer to follow a member already followed, send that follow twice, and an open own profile would count the
+// one member twice.
 void UIFollowNFollowingPopUp::UpdateMember(const API::UserSmallData& changed) {
   for (API::UserSmallData& member : _members) {
     if (member.mb_no == changed.mb_no) member.is_following = changed.is_following;

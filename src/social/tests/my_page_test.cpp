@@ -453,6 +453,18 @@ TEST_F(MyPage, TheHistoryRowsShowTheTemplatesPictures) {
   }
 }
 
+// The back key closes a history at once while it still zooms in, with no zoom out; a zero balance reads "0".
+TEST_F(MyPage, TheBackKeyClosesAHistoryAtOnceWhileItZooms) {
+  PlayerInfo::GetInstnace()->MyInfo().haveLeafletPoint = 0;  // the kept load-data reply's balance
+  const auto leaflets = UIMyPage_leafletHistory::GetInstance();
+  leaflets->LaunchPanel(true, Json::Parse(R"({"data": []})"));
+  app->Step();
+  EXPECT_EQ(app->TextOf("obj_myPageLeafletHistory/label_point"), "0");
+  EXPECT_LT(leaflets->Object()->Child("panel")->LocalScale().x, 1) << "still zooming in";
+  app->Back();
+  EXPECT_FALSE(leaflets->Object()->ActiveSelf());
+}
+
 // Another member finds none of the first member's videos, likes or messages.
 TEST_F(MyPage, AnotherMemberSeesNoneOfTheFirstMembersLists) {
   Open()->LaunchPanel(false);

@@ -400,6 +400,33 @@ TEST_F(Profile, FollowListRowsKeepTheirFollowState) {
   EXPECT_FALSE(Follows(first));
 }
 
+// A follower list fetches the picture of a member followed meanwhile, not of one unfollowed, and its rows and count
+// stay as the reply had them; reused as a following list, it goes on listening until it closes.
+TEST_F(Profile, AFollowerListFetchesThePictureOfAMemberFollowedMeanwhile) {
+  const std::string cat = server.Url() + "/pictures/avatar/cat.png";
+  const std::string dog = server.Url() + "/pictures/avatar/dog.png";
+  const auto told = [](bool follow, const std::string& url) {
+    PlayerInfo::GetInstnace()->OnChangeFollowerStateCallBack(
+        follow, {.mb_no = kNeighbour, .mb_profile_img_url = url, .is_following = follow ? "true" : "false"});
+  };
+  server.Reply("AI716", R"({"result": "ok", "result_text": "", "followers": []})");
+  const auto list = UIFollowNFollowingPopUp::Open(9002, UserType::Other, UIFollowNFollowingPopUp::FOLLOWER_TYPE);
+  app->WaitForIdle();
+  told(false, dog);
+  told(true, cat);
+  app->WaitUntil([&] { return list->Picture(cat) != nullptr; }, 10);
+  app->WaitForIdle();
+  EXPECT_EQ(list->Picture(dog), nullptr);
+  EXPECT_TRUE(list->Members().empty());
+  EXPECT_EQ(app->TextOf("Count_Text"), "0 명");
+
+  server.Reply("AI717", R"({"result": "ok", "result_text": "", "followings": []})");
+  EXPECT_EQ(UIFollowNFollowingPopUp::Open(9002, UserType::Other, UIFollowNFollowingPopUp::FOLLOWING_TYPE), list);
+  app->WaitForIdle();
+  told(true, dog);
+  app->WaitUntil([&] { return list->Picture(dog) != nullptr; }, 10);
+}
+
 // The player's own row in a follow list, theirs or another member's, offers neither follow nor unfollow; the rows
 // beside it keep theirs, pressable only in the player's own lists.
 TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {

@@ -30,9 +30,6 @@ Ref<Panel> BuildPanel(std::string_view prefab, std::string_view name) {
   });
 }
 
-constexpr int kPageSize = 20;
-constexpr int kMostPages = 200;  // a server whose cursor never ends cannot keep the history loading
-
 template <class Row>
 const Row* RowOf(const QuarnoViewListItemUGUI& item) {
   return dynamic_cast<const Row*>(item._viewList()->GetDataAry()->at(static_cast<size_t>(item._i_loadIndex())).get());
@@ -147,32 +144,6 @@ ViewListRows UIMyPage_leafletHistory::MakeListData(const Json& reply) {
   return rows;
 }
 
-void UIMyPage_leafletHistory::OpenWholeHistory() {
-  _collected = Json::Array();
-  _pages = 0;
-  LoadPage("");
-}
-
-void UIMyPage_leafletHistory::LoadPage(const std::string& cursor) {
-  Form form;
-  form.Set("end_cursor", cursor);
-  form.Set("limit", std::to_string(kPageSize));
-  DataModule::GetInstance()->LoadData_new(LOAD_DATA_API::LEAFLET_HISTORY_INFO, std::move(form),
-                                          {this,
-                                           [this, cursor](bool success, const Json& reply, const std::string&) {
-                                             if (success) PageLoaded(cursor, reply);
-                                           }},
-                                          {.showLabel = true});
-}
-
-void UIMyPage_leafletHistory::PageLoaded(const std::string& cursor, const Json& reply) {
-  for (const Json& entry : reply["data"].Items()) _collected.Push(entry);
-  const std::string next = reply["page_info"]["end_cursor"].AsString();
-  const bool more = EqualsIgnoreCase(reply["page_info"]["next_page"].AsString(), "true") && next != cursor;
-  if (more && ++_pages < kMostPages) return LoadPage(next);
-  LaunchPanel(true, Json::Object({{"data", _collected}}));
-}
-
 Ref<UIMyPage_pushHistory> UIMyPage_pushHistory::GetInstance() {
   return BuildPanel<UIMyPage_pushHistory>("prefab_myPagePushHistory", "obj_myPagePushHistory");
 }
@@ -186,31 +157,6 @@ void UIMyPage_pushHistory::LaunchPanel(bool show, const API::GetNotificationList
   if (!show) return Hide();
   label_msgCnt->SetText(Format("{0:#,0}", reply.new_count));
   Open(MakeListData(reply), "pushHistory");
-}
-
-void UIMyPage_pushHistory::OpenWholeHistory() {
-  _collected = {};
-  _pages = 0;
-  LoadPage("");
-}
-
-// The first page is asked by number, the later ones by the cursor of the page before.
-void UIMyPage_pushHistory::LoadPage(const std::string& cursor) {
-  _notices.RequestData().end_cursor = cursor;
-  _notices.RequestData().page = cursor.empty() ? 1 : 0;
-  _notices.RequestData().limit = kPageSize;
-  _notices.CompleteMsg = {this, &UIMyPage_pushHistory::PageLoaded};
-  _notices.Request();
-}
-
-// The unread count is the first page's: being sent the list counts as having read it.
-void UIMyPage_pushHistory::PageLoaded(const API::GetNotificationListResponse& reply) {
-  if (_pages == 0) _collected.new_count = reply.new_count;
-  _collected.data.insert(_collected.data.end(), reply.data.begin(), reply.data.end());
-  const std::string& cursor = _notices.RequestData().end_cursor;
-  const bool more = EqualsIgnoreCase(reply.page_info.next_page, "true") && reply.page_info.end_cursor != cursor;
-  if (more && ++_pages < kMostPages) return LoadPage(reply.page_info.end_cursor);
-  LaunchPanel(true, _collected);
 }
 
 ViewListRows UIMyPage_pushHistory::MakeListData(const API::GetNotificationListResponse& reply) {

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "api/system.h"
 #include "core/ui_base.h"
 #include "core/view_list/quarno_view_list_item.h"
 #include "core/view_list/view_list_events.h"
 #include "engine/base/json.h"
 #include "engine/scene/texture.h"
-#include "net/command/call.h"
 #include "records/system.h"
 
 namespace engine {
@@ -50,16 +48,9 @@ class UIMyPage_leafletHistory final : public MyPageHistoryPanel {
   // The reply of the leaflet-point history, as received.
   void LaunchPanel(bool show, const Json& reply = {});
   static ViewListRows MakeListData(const Json& reply);
-  // Asks for every page of the history, then shows them all.
-  void OpenWholeHistory();
 
  private:
-  void LoadPage(const std::string& cursor);
-  void PageLoaded(const std::string& cursor, const Json& reply);
-
   Ref<Text> label_point;
-  Json _collected;  // the rows of the pages so far
-  int _pages = 0;
 };
 
 // The member's notifications, under the count of unread ones.
@@ -69,17 +60,9 @@ class UIMyPage_pushHistory final : public MyPageHistoryPanel {
   void Init() override;
   void LaunchPanel(bool show, const API::GetNotificationListResponse& reply = {});
   static ViewListRows MakeListData(const API::GetNotificationListResponse& reply);
-  // Asks for every page of the notifications, then shows them all.
-  void OpenWholeHistory();
 
  private:
-  void LoadPage(const std::string& cursor);
-  void PageLoaded(const API::GetNotificationListResponse& reply);
-
   Ref<Text> label_msgCnt;
-  Call<API::GetNotificationList> _notices;
-  API::GetNotificationListResponse _collected;
-  int _pages = 0;
 };
 
 struct UIMyPage_leafletHistoryListItemData : ViewListItemData {
