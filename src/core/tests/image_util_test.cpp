@@ -34,7 +34,12 @@ TEST(ImageUtil, FitsAPictureIntoABox) {
 TEST(ImageUtil, ResamplesByEachRule) {
   const TexturePtr ramp = Texture::Create(4, 1);
   for (int x = 0; x < 4; ++x) ramp->SetPixel(x, 0, {x * 0.2f, 0, 0});
-  EXPECT_NEAR(ResizeTexture(ramp, 8, 1)->GetPixel(3, 0).r, 0.3, 0.005);
+  // Sampled where a normalised coordinate falls, half a pixel in from the edges: 3/8 of the way along is the centre of
+  // the second pixel, and the first is held at the edge rather than blended with what lies outside.
+  const TexturePtr doubled = ResizeTexture(ramp, 8, 1);
+  EXPECT_NEAR(doubled->GetPixel(3, 0).r, 0.2, 0.005);
+  EXPECT_NEAR(doubled->GetPixel(4, 0).r, 0.3, 0.005);
+  EXPECT_EQ(doubled->GetPixel(0, 0).r, 0);
   EXPECT_NEAR(ResizeTexture(ramp, 2.f, 1.f)->GetPixel(1, 0).r, 0.3, 0.005);
   // Two pixels made whole, each spanning 1.6 of the source: the second averages the first three.
   const TexturePtr uneven = ResizeTexture(ramp, 2.5f, 1.f);
@@ -83,6 +88,24 @@ TEST(ImageUtil, TurnsPhotosByEachExifOrientation) {
     EXPECT_EQ(photo->Width(), orientation == 6 || orientation == 8 ? 32 : 48);
     EXPECT_EQ(ToText(rotateTexture(rotateTexture(photo, true), false)->Pixels()), ToText(photo->Pixels()));
   }
+}
+
+TEST(ImageUtil, LoadsOnlyABitmapFromAFile) {
+  const TempFolder folder;
+  EXPECT_EQ(LoadBMPTexture(folder / "none.bmp"), nullptr);
+  // Two pixels in one row of 24 bits, red and blue, each stored blue, green, red, the row padded to four bytes.
+  Bytes bitmap{'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};     // the file's size and where its pixels start
+  const Bytes info{40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24};  // width 2, height 1, one plane, 24 bits
+  bitmap.insert(bitmap.end(), info.begin(), info.end());
+  bitmap.resize(54);  // the rest of the header: no compression, sizes left to the reader
+  for (const uint8_t byte : {0, 0, 255, 255, 0, 0, 0, 0}) bitmap.push_back(byte);
+  Files::Write(folder / "two.bmp", bitmap);
+  const TexturePtr two = LoadBMPTexture(folder / "two.bmp");
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->GetPixel(0, 0), Color::Rgb(0xFF0000));
+  EXPECT_EQ(two->GetPixel(1, 0), Color::Rgb(0x0000FF));
+  Files::Write(folder / "photo.bmp", Texture::Create(2, 1)->EncodePng());
+  EXPECT_THROW(LoadBMPTexture(folder / "photo.bmp"), FileError);
 }
 
 TEST(Barcode, IsReadBackByAnotherScanner) {

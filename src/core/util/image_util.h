@@ -31,7 +31,8 @@ Vector2 AdjustImgSize(int i_targetW, int i_targetH, Vector2 v2_assignTargetSize,
 Vector2 AdjustImgSize(int i_targetW, int i_targetH, Ref<RawImage> uiTexture, IMAGE_SIZE_OPTION sizeOption,
                       bool b_applyTexture);
 
-// New textures from old. An empty size gives null.
+// New textures from old. An empty size gives null, since a texture here has at least one pixel. None has a mip chain:
+// the window's scene graph draws textures filtered at whatever size they are shown, and keeps no mips of them.
 
 enum class ImageFilterMode { Nearest, Biliner, Average };
 
@@ -44,13 +45,13 @@ TexturePtr ResizeTexture(const TexturePtr& pSource, ImageFilterMode pFilterMode,
 TexturePtr rotateTexture(const TexturePtr& originalTexture, bool clockwise);
 // How far to turn a photo clockwise; mirrored orientations give 0.
 int exifOrientationToDegrees(int orientation);
-// A copy, readable as every texture here is.
+// A copy of a texture in memory. One held on the graphics card (a video's frame) is not read back: its copy is clear.
 TexturePtr TextureToTexture2D(const TexturePtr& texture);
 // The pixel formats a texture can have: every texture here is RGBA with 8 bits a channel.
 enum class TextureFormat { RGBA32 };
 // A copy in that format.
 TexturePtr ChangeFormat(const TexturePtr& oldTexture, TextureFormat newFormat);
-// Null for a missing file; throws for one that is no picture.
+// Null for a missing file; throws for one that is no BMP picture.
 TexturePtr LoadBMPTexture(const std::string& s_bmpFilePath);
 
 // Fades. Each first stops the tweens of obj_tweenTarget, and ends with it.
@@ -61,6 +62,8 @@ struct UGUIGraphicAlphaInfo {
 };
 
 // The outermost active things drawn at or below the object, as they are now. Their opacity carries to all inside them.
+// The object itself counts even while it is hidden: screens take the list before they show it (a tutorial's button),
+// and an empty list would leave every later fade of theirs showing nothing.
 std::vector<UGUIGraphicAlphaInfo> GetUGUIGraphicAlphainfo(Ref<SceneObject> tran_include);
 // Up to the recorded alphas, or down from them.
 void TweenUGUIGraphicAlpha(Ref<SceneObject> obj_tweenTarget, bool b_show,

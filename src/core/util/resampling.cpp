@@ -50,12 +50,13 @@ Footprint FootprintOf(const Texture& source, double width, double height) {
   return {source.Width() / width, source.Height() / height};
 }
 
-// A target pixel sits `step` source pixels past the one before; an average spans `box`, which is the footprint of the
-// size asked for before it was made whole.
-TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode, Footprint step, Footprint box) {
+// A target pixel sits `step` source pixels past the one before, the first at `shift`; an average spans `box`, which is
+// the footprint of the size asked for before it was made whole.
+TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMode mode, Footprint step, Footprint box,
+                    double shift = 0) {
   return Paint(width, height, [&](int column, int row) {
-    const double x = column * step.x;
-    const double y = row * step.y;
+    const double x = column * step.x + shift;
+    const double y = row * step.y + shift;
     switch (mode) {
       case ImageFilterMode::Nearest:
         return source.GetPixel(RoundToEven(x), RoundToEven(y));
@@ -70,10 +71,12 @@ TexturePtr Resample(const Texture& source, int width, int height, ImageFilterMod
 
 }  // namespace
 
+// Sampled at (x / i_targetW, y / i_targetH) of the source's normalised coordinates, where a pixel's centre lies half a
+// pixel in from its edges: u falls on source pixel u × width − 0.5.
 TexturePtr ResizeTexture(const TexturePtr& texture_source, int i_targetW, int i_targetH) {
   const Texture& source = *texture_source;
   const Footprint step = FootprintOf(source, i_targetW, i_targetH);
-  return Resample(source, i_targetW, i_targetH, ImageFilterMode::Biliner, step, step);
+  return Resample(source, i_targetW, i_targetH, ImageFilterMode::Biliner, step, step, -0.5);
 }
 
 TexturePtr ResizeTexture(const TexturePtr& source, float width, float height) {
@@ -109,8 +112,10 @@ TexturePtr ChangeFormat(const TexturePtr& oldTexture, TextureFormat) { return Te
 
 TexturePtr LoadBMPTexture(const std::string& s_bmpFilePath) {
   if (!Files::Exists(s_bmpFilePath)) return nullptr;
-  TexturePtr picture = Texture::Decode(Files::Read(s_bmpFilePath));
-  if (!picture) throw FileError(s_bmpFilePath + " is not a picture");
+  const Bytes file = Files::Read(s_bmpFilePath);
+  // The decoder reads other formats too; a file without the bitmap's signature is no bitmap.
+  TexturePtr picture = file.size() > 2 && file[0] == 'B' && file[1] == 'M' ? Texture::Decode(file) : nullptr;
+  if (!picture) throw FileError(s_bmpFilePath + " is not a BMP picture");
   return picture;
 }
 
