@@ -5,6 +5,7 @@
 #include "core/popup/ui_popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "main/events/event_status_check_manager.h"
 #include "net/session.h"
 #include "startup/login/login_cache_data.h"
@@ -56,6 +57,13 @@ TEST_F(Withdrawal, ShowsTheNumberAndOnlyTheControlOfItsStep) {
   popup->CertNoConfirmBtnClick();
   EXPECT_TRUE(app->SeesText("인증 번호 받기를 먼저 하셔야 합니다."));
   app->Tap("확인");
+
+  // Only a state waiting for the code checks one; any other says nothing and sends nothing.
+  popup->ChangeState(MAX_STATE);
+  app->Find("AuthorizationCode_InputField")->GetComponent<InputField>()->SetText("123456");
+  popup->CertNoConfirmBtnClick();
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("UINoticePopUp"));
   EXPECT_EQ(server.Count("command"), 0);
 }
 

@@ -64,6 +64,7 @@ void UIWithdrawalPopUp::ReceiveBtnClick() { SendCertification(""); }
 void UIWithdrawalPopUp::CertNoConfirmBtnClick() {
   if (_curState == CERT_NO_SUCCESS) return Tell("이미 인증 번호 인증을 완료하였습니다.");
   if (_curState == READY_STATE) return Tell("인증 번호 받기를 먼저 하셔야 합니다.");
+  if (_curState != CERT_NO_REQUEST) return;
   const std::string code = Trim(_certNoInputField->Text());
   if (code.empty()) return Tell("인증 번호를 입력해 주세요.");
   SendCertification(code);

@@ -41,7 +41,7 @@ Page {
         Heading { text: "받을 지갑 주소" }
         Field { objectName: "Address_InputField"; icon: "account_balance_wallet"; placeholder: "지갑 주소" }
         Heading { text: "메모" }
-        Field { objectName: "Memo_InputField"; icon: "edit_note"; placeholder: "받는 곳에서 요구할 때만 (선택)" }
+        Field { objectName: "Memo_InputField"; icon: "edit_note"; placeholder: "선택 입력" }
     }
     WizardStep {
         objectName: "Step_2"
