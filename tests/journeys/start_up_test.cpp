@@ -131,6 +131,48 @@ TEST_F(StartUp, TheAllAgreeBoxFollowsTheTerms) {
   EXPECT_TRUE(app->Sees("회원가입하고 시작하기"));
 }
 
+// Filled in one answer at a time, the first two pages name the first thing still missing, in their order.
+TEST_F(StartUp, EachNextButtonNamesTheFirstThingMissing) {
+  Launch();
+  app->Tap("회원가입하고 시작하기");
+  const std::pair<const char*, const char*> terms[] = {{"toggle_Service", "서비스 이용약관에 동의하셔야 합니다"},
+                                                       {"toggle_Privacy", "개인정보 처리방침에 동의하셔야 합니다"},
+                                                       {"toggle_GPS", "위치기반 서비스에 동의하셔야 합니다"}};
+  for (const auto& [term, complaint] : terms) {
+    app->Tap("다음");
+    Confirm(complaint);
+    app->Tap(term);
+  }
+  app->Tap("다음");
+
+  const std::tuple<const char*, const char*, const char*> answers[] = {
+      // field, its text, what the next button says then
+      {"Nickname_InputField", "", "닉네임을 입력하세요 !"},
+      {"Nickname_InputField", "새싹", "이메일을 입력하세요 !"},
+      {"Email_InputField", "new.trovi.example", "이메일 주소를 올바르게 입력하세요 !"},
+      {"Email_InputField", "new@trovi.example", "패스워드를 입력하세요 !"},
+      {"Password_InputField", "  ", "패스워드를 입력하세요 !"},
+      {"Password_InputField", "pass1", "패스워드 확인을 입력하세요 !"},
+      {"RePassword_InputField", "Pass1", "패스워드 확인이 일치하지 않습니다"},
+      {"RePassword_InputField", "pass1", "생일을 입력하세요 !"},
+      {"Birthday_InputField", "951305", "생년월일을 올바르게 입력하세요!\n(예 950205)"},
+      {"Birthday_InputField", "950231", "닉네임 중복확인을 해주세요!"},
+  };
+  for (const auto& [field, text, complaint] : answers) {
+    app->Type(field, text);
+    app->Tap("다음");
+    Confirm(complaint);
+  }
+  app->Tap("NicknameCheck_Btn");
+  app->WaitFor("NicknameCompleteBG");
+  app->Tap("다음");
+  Confirm("이메일 중복확인을 해주세요!");
+  app->Tap("EmailCheck_Btn");
+  app->WaitFor("EmailCompleteBG");
+  app->Tap("다음");
+  app->WaitFor("input_cellphone");
+}
+
 TEST_F(StartUp, ADuplicateCheckVouchesOnlyForTheTextItWasAskedAbout) {
   OpenPersonalPage();
   // A name of blanks is asked about as the registration would send it, and still counts as no name.

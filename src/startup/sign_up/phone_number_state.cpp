@@ -78,6 +78,7 @@ void State::ConfirmClick() {
   auto& api = GetApi<API::SMSCertification>();
   const std::string phone = Trim(_phoneInput->Text());
   api.CompleteMsg = {this, [this, phone] { CompleteSMSCertificationValidNumber(phone); }};
+  api.ErrorMsg = {this, &State::ErrorSMSCertificationValidNumber};
   api.CheckCode(phone, _codeInput->Text());
 }
 

@@ -21,6 +21,8 @@ class UISignUpPhoneNumberState final : public UISignUpStateBase {
   Routine CountDown();
   void ConfirmClick();
   void CompleteSMSCertificationValidNumber(const std::string& phone);
+  // The command's own handler has shown why; the countdown runs on, and another code may be typed while it lasts.
+  void ErrorSMSCertificationValidNumber() {}
   void ShowCodeEntry(bool shown);
   void SetCertified(bool certified);
   void NextClick() override;
