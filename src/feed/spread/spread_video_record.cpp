@@ -52,6 +52,7 @@ void UISpreadVideoListItemData::Build(const Json& video) {
   rewardStatus = UpdateRewardStatus(video);
 }
 
+// Nothing here can fail to read: every JSON value has a text, so no error needs catching.
 std::string UISpreadVideoListItemData::GetHostURL(const Json& video) {
   const std::string fallback = SpreadPageDataManager::s_host_amazon();
   if (!video.Has("upload_type")) return fallback;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,7 @@ class UISpreadVideoListItemData : public ViewListItemData {
   std::string GetChallengeData_linkURL() const;
   void IncreaseViewCount() { b_isNew = false; }
   bool Equals(const UISpreadVideoListItemData& other) const { return i_idx == other.i_idx; }
+  bool operator==(const UISpreadVideoListItemData& other) const { return Equals(other); }
 
   VIDEO_LIST_TYPE videoListType;
   bool b_isNew = false;
@@ -62,3 +64,11 @@ using SpreadVideo = std::shared_ptr<UISpreadVideoListItemData>;
 int IntegerOf(const Json& value);
 
 }  // namespace Trovi
+
+// By video id, as records are equal.
+template <>
+struct std::hash<Trovi::UISpreadVideoListItemData> {
+  size_t operator()(const Trovi::UISpreadVideoListItemData& record) const noexcept {
+    return std::hash<int>{}(record.i_idx);
+  }
+};

@@ -17,6 +17,8 @@ namespace {
 
 using VideoGroup = UISpreadPageDebug::VideoGroup;
 
+// The command enumeration is too long to be described, so only the feed's two list commands have names here; any
+// other gives its number, as an enumerator without a name does.
 std::string CommandName(LOAD_DATA_API command) {
   switch (command) {
     case LOAD_DATA_API::SPREAD_FOLLOW_VIDEO_LIST:

@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/format.h"
@@ -152,6 +154,17 @@ TEST_F(SpreadRecord, ATagWinsOverALinkAndRecordsOfOneVideoAreEqual) {
   EXPECT_TRUE(driver.Logged("GetChallengeData_tag"));
   EXPECT_TRUE(both.Equals(link));
   EXPECT_FALSE(both.Equals(none));
+}
+
+// A set of records keeps one record a video, the first one met, whatever else the later ones say.
+TEST_F(SpreadRecord, ASetOfRecordsKeepsTheFirstOfEachVideo) {
+  Json liked = Video();
+  liked.Set("like_cnt", 9);
+  std::unordered_set<Record> set;
+  for (const Json& video : {Video(), liked}) set.insert(Record(7, video, VIDEO_LIST_TYPE::recently_videos));
+  set.insert(Record(8, Video(), VIDEO_LIST_TYPE::recently_videos));
+  ASSERT_EQ(set.size(), 2u);
+  EXPECT_EQ(set.find(Record(7, VIDEO_LIST_TYPE::fixed_videos))->i_likeCnt, 3);
 }
 
 }  // namespace
