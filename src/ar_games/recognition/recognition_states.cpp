@@ -311,6 +311,7 @@ class TrackingSuccessState::DirectClickState final : public DirectStateBase {
 
   Routine Spawn() {
     co_await Seconds(kSpawnDelaySeconds);
+    // A mascot without an animator has no clip to play; reading it would throw and the find would never be reported.
     if (const Ref<Animator> animator = _trackingObject->ARCommonAnim) {
       animator->SetEnabled(true);
       animator->Play(kSpawnState);

@@ -317,6 +317,7 @@ TEST_F(ObjectRecognitionTest, ARefusedResultShowsItsNoticeAndNoPanel) {
   server.Refuse("AI322", "error", refusal);
   app->Skip(61);
   WaitForState(State::TRACKING_TIME_OUT_STATE, 1);
+  EXPECT_EQ(app->TextOf("Time_Text"), "0") << "the clock ends at 0 as the time runs out";
   expectNoOutcome();
   EXPECT_EQ(ResultsSent(), 3);
 }

@@ -156,7 +156,9 @@ void ARViewMarker::ResolveCounterNode() {
   EndCounterAttackNodeEvent()();
 }
 
-// An animation, so on the scaled clock: a pause holds it and slow motion draws it out.
+// An animation, so on the scaled clock: a pause holds it and slow motion draws it out. The engine's tweens are
+// started by a call on the object and kept as no component, so there are none to find when the marker is made: the
+// scale tween's end is hooked here, as it starts.
 void ARViewMarker::StartClickEffect() {
   Tween::StopAll(Object().Get());
   const Ref<SceneObject> object = Object();
