@@ -51,6 +51,8 @@ class DataModule final : public Tracked, public RequestCipher, public KeptReplie
   static DataModule* GetInstance();
 
   DATA_API_INFO GetAPICode(LOAD_DATA_API dataType) const;
+  // Sends a copy of the caller's form: changed in place, a form sent a second time would still carry the first call's
+  // enciphered `data`, sent again as if it were the second call's.
   void LoadData_new(LOAD_DATA_API dataType, Form param, LoadCallback callback = nullptr, LoadDataOptions options = {});
   // The session of a login made on this path, or else the login cache's.
   const std::string& _s_sessionID() const;

@@ -98,10 +98,11 @@ TEST_F(DataModuleTest, EachCallNamesItsCodeTextsAndFailureText) {
   EXPECT_EQ(unknown.s_failLoadErrMsg, kGeneral);
 }
 
+// A form sent again without a secret goes without the first call's `data`.
 TEST_F(DataModuleTest, SendsItsOwnCodeAndTheSecretAndTakesOkInAnyCase) {
   server.Reply("AI724", R"({"result": "OK", "result_text": "됐어요", "idx": 7})");
-  const Outcome outcome =
-      Load(COMMENT_SEND, {{"content", "1+1=2 & 100%"}, {"api_code", "AI304"}}, {.secret = Json::Object({{"n", 5}})});
+  const Form form{{"content", "1+1=2 & 100%"}, {"api_code", "AI304"}};
+  const Outcome outcome = Load(COMMENT_SEND, form, {.secret = Json::Object({{"n", 5}})});
   EXPECT_TRUE(outcome.success);
   EXPECT_EQ(outcome.answer["idx"].AsInt(), 7);
   EXPECT_EQ(outcome.text, "됐어요");
@@ -109,6 +110,10 @@ TEST_F(DataModuleTest, SendsItsOwnCodeAndTheSecretAndTakesOkInAnyCase) {
   EXPECT_THAT(seen.keys, ElementsAre("content", "api_code", "data"));
   EXPECT_EQ(seen.Value("content"), "1+1=2 & 100%");
   EXPECT_EQ(seen.entry["deciphered"]["data"]["n"].AsInt(), 5);
+
+  server.Reply("AI724", R"({"result": "ok"})");
+  Load(COMMENT_SEND, form);
+  EXPECT_THAT(server.LastRequest().keys, ElementsAre("content", "api_code"));
 }
 
 TEST_F(DataModuleTest, ItsOwnLoginOutranksTheCacheOnlyUntilTheSessionChanges) {
