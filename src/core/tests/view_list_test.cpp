@@ -333,6 +333,24 @@ TEST_F(ViewListTest, ASnapLoadsTheComingItemsSnapshotAndSaysWhenItIsOver) {
   EXPECT_FLOAT_EQ(list->_f_tMoveCuePoint(), -15);
 }
 
+// A finger that comes down during a snap holds the list where the snap had brought it.
+TEST_F(ViewListTest, ATouchStopsASnapWhereItIs) {
+  MakeList(5, "property bool b_snapSlide: true");
+  list->DataProvider(Rows(20), "", -3);
+  list->Active(true);
+  DragLines(0.3f);  // released at -3.3, on its way to -4 for 0.42 s
+  driver.WaitUntil([&] { return list->GetMoveCuePoint() < -3.5f; });
+  Input::PostPointer(Input::Button::Primary, At(500), true);
+  driver.Step();
+  const float held = list->GetMoveCuePoint();
+  EXPECT_GT(held, -4);
+  driver.Step(30);
+  EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), held);
+  // Let go, it settles on the nearer line.
+  Input::PostPointer(Input::Button::Primary, At(500), false);
+  driver.WaitUntil([&] { return std::abs(list->GetMoveCuePoint() + 4) < 1e-4; });
+}
+
 TEST_F(ViewListTest, AFlickSlowsByFrictionAndATouchStopsIt) {
   MakeList(5);
   list->DataProvider(Rows(200));

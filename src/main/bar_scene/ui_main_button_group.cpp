@@ -1,6 +1,9 @@
 #include "main/bar_scene/ui_main_button_group.h"
 
+#include <vector>
+
 #include "core/sprite_loader_manager.h"
+#include "core/util/util.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -29,6 +32,7 @@ std::string UIMainButtonGroup::SubButtonInfo::SpriteStem(const std::string& spri
 
 UIMainButtonGroup::SubButtonInfo::SubButtonInfo(Ref<Button> button)
     : _button(std::move(button)), _image(_button->GetComponent<Image>()) {
+  // A sub-button drawn without a picture (a plain tap area) still selects; it has no sprite to swap.
   const Sprite current = _image ? _image->GetSprite() : Sprite();
   const std::string stem = SpriteStem(current.Name());
   const auto orCurrent = [&current](Sprite found) { return found ? found : current; };
@@ -44,24 +48,25 @@ void UIMainButtonGroup::SubButtonInfo::SetActive(ACTIVE_STATE state) {
 // ---- UIMainButtonGroup
 
 void UIMainButtonGroup::Awake() {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < kSubButtons; ++i) names.emplace_back(EnumName(static_cast<SUB_BUTTON_TYPE>(i)));
+  const auto buttons = Util::AddButtonListener(Object(), names, {this, &UIMainButtonGroup::ButtonClick});
   for (size_t i = 0; i < kSubButtons; ++i) {
-    const std::string name(EnumName(static_cast<SUB_BUTTON_TYPE>(i)));
-    const auto button = Object()->Find<Button>(name);
-    if (!button) continue;
-    button->OnClick.Add(this, [this, name] { ButtonClick(name); });
-    _subButtonInfoArray[i] = SubButtonInfo(button);
+    if (!buttons[i]) continue;
+    _subButtonInfoArray[i] = SubButtonInfo(buttons[i]);
     _subButtonInfoArray[i].SetActive(SubButtonInfo::ACTIVE_STATE::DISABLE_STATE);
   }
   const auto viewButton = Object()->Child<Button>(VIEW_CHANGE_BTN);
   viewButton->OnClick.Add(this, &UIMainButtonGroup::MainButtonClick);
-  _mainBtnImg = viewButton->GetComponent<Image>();
+  _mainBtnImg = viewButton->GetComponent<Image>();  // null for a switch without a picture, which still flips
   _mainBtnStateArray = {AtlasSprite(IMAGE_VIEW), AtlasSprite(MAP_VIEW)};
   SetMainButtonState(VIEW_STATE::IMAGE_STATE);
 }
 
 void UIMainButtonGroup::ButtonClick(const std::string& name) {
   const auto type = ParseEnum<SUB_BUTTON_TYPE>(name);
-  if (!type || *type == SUB_BUTTON_TYPE::Max) return;  // "Max" names no sub-button and would index past the four
+  // A name of no sub-button, "Max" among them, would index past the four.
+  if (!type || *type == SUB_BUTTON_TYPE::Max) return;
   const auto index = static_cast<size_t>(*type);
   if (const auto& check = SubButtonCheckCallBackArray[index]; check && !check(*type)) return;
   if (_activeType != SUB_BUTTON_TYPE::Max) ButtonRelease(_activeType);

@@ -62,6 +62,7 @@ void UIMainSceneGamePopUp::ClickRandomBoxBtn() { RandomBoxManager::Instance()->O
 void UIMainSceneGamePopUp::ClickCloseButton() {
   Close();
   if (TutorialStatus().main != 0) return;
+  // As at the show: a scene without a tutorial manager has no step to advance.
   if (const auto tutorials = PlayTutorialManager::Instance()) tutorials->ChangeTutorialStepUI(26);
 }
 
