@@ -31,7 +31,8 @@ void ShowAllCollectPins() {
   const auto normal = CollectNormalState();
   if (!normal) return;
   normal->SetPinVisible();
-  // On the page, which owns the state that the routine walks.
+  // On the page, which owns the state that the routine walks: on the tutorial manager's object it could outlive the
+  // page and walk a state that is gone.
   CollectPage::Instance()->StartRoutine(normal->ShowAllPinListCo());
 }
 

@@ -37,6 +37,7 @@ using enum MapPinBase::PIN_TYPE;
 using Range = API::GetRangeMapDataResponse;
 
 const std::string kRenewalSheet = PathManager::UI_ATLAS_PATH + "UIMainScene/Renewal/UIMainSceneRenewal";
+constexpr char kEmptyTutorialPin[] = "EmptyTutorialPin";
 constexpr std::array<std::string_view, 6> kProbabilityNames{"", "Pinky", "Choco", "Dounur", "Creamy", "Pibbo"};
 
 const API::GetLoadDataResponse::TutoiralData& Tutorials() {
@@ -141,8 +142,9 @@ void NormalState::OnPageDestroy() {
   _mapEvents.End();
 }
 
-// The map popup, opened over the page, moves the same map: it has it as long as it is open, and the page then takes
-// it back where the player stands.
+// The map popup, opened over the page, moves the same map: held by the page, the popup's map would neither pan nor
+// zoom, and its camera would stay behind the player's pin. So the popup has it while open, and the page then takes it
+// back where the player stands, not where the popup left it.
 void NormalState::OnPageUpdate() {
   _respawnTimeText->SetText(MapRequestDataController::RespawnRemainTimeToString());
   if (FindOpenPopup<UIMapPopUp>()) {
@@ -361,13 +363,12 @@ void NormalState::HoldMapControls(bool hold, bool force) {
   const bool flat = _curView == VIEW_TYPE::VEIW_2D_TYPE;
   map->AllowPan = !hold || flat;
   map->AllowZoom = !hold || flat;
-  // A map without the dummy holds the flat view's camera itself.
-  map->AllowOrbit = !hold || (flat && !_camera2DDummy);
+  map->AllowOrbit = !hold;
   if (_cameraMover) _cameraMover->SetEnabled(hold && !flat);
   const auto camera = MapCamera();
   const auto lens = camera ? camera->GetComponent<Camera>() : nullptr;
   if (!lens) return;
-  if (hold && flat && _camera2DDummy) {
+  if (hold && flat) {
     camera->SetPosition(_camera2DDummy->Position());
     camera->SetRotation(_camera2DDummy->Rotation());
   }
@@ -450,14 +451,15 @@ void NormalState::ClickRespawn() {
   ShowPopup<UIRespawnPopUp>(param);
 }
 
-// The owner's place on the screen comes from the map itself: an empty pin made only to be measured would stay on the
-// map for the rest of the visit.
+// An empty pin at the player's pin gives its place on the screen; it stays where it was made.
 void NormalState::SetTutorialMonsterPinRect() {
   const auto tutorial = PlayTutorialManager::Instance();
-  if (!tutorial || !_ownerPin || !_page->MapView()) return;
-  const auto screen = _page->MapView()->PlaceToScreen(GeoPoint(LastOwnerPos()));
-  if (!screen) return;
-  const Vector2 local = _page->Object()->Require<RectTransform>()->ScreenToLocal(*screen);
+  const auto camera = Camera::Main();
+  if (!tutorial || !_ownerPin || !camera) return;
+  const auto marker = SceneObject::Instantiate(PathManager::MAP_PIN_PATH + kEmptyTutorialPin);
+  marker->SetPosition(_ownerPin->Object()->Position());
+  const Vector2 screen = camera->WorldToScreen(marker->Position()).XY();
+  const Vector2 local = _page->Object()->Require<RectTransform>()->ScreenToLocal(screen);
   _tutorialMonsterPinDummy->SetLocalPosition({local.x, local.y, 0});
   _tutorialMonsterPinDummy->Require<RectTransform>()->SetSize({115, 220});
   tutorial->SetUIRectPos(_tutorialMonsterPinDummy, 3);

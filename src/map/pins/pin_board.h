@@ -75,7 +75,8 @@ class PinBoard final : public Tracked {
   Pin MakeSpotPin(PIN_TYPE list, const Range::TokenData& token);
   Pin MakeRandomTokenPin(const ActiveTokenData& airdrop);
 
-  // Reads a place written as decimal degrees; says why when it cannot.
+  // Reads a place written as decimal degrees; says why when it cannot. A throw there would end the creator and leave
+  // the rest of the queue unmade, so an unreadable place only loses its own pin.
   static bool PlaceFrom(MapPinBase::MapPinBaseParam& param, const std::string& lng, const std::string& lat);
 
  private:

@@ -537,6 +537,24 @@ TEST_F(Collect, TheBossPinsGoWithTheEventAndTheLastListStays) {
   app->WaitUntil([&] { return server.Count("AI811") > asked; });
 }
 
+// Tutorial step 3 points at the player's pin: an empty pin stood there gives its place on the screen, and stays.
+TEST_F(Collect, TheTutorialMonsterDummyStandsWhereThePlayersPinShows) {
+  app->Show(R"(Group { script: "PlayTutorialManager"; property bool firstVisits: false })");
+  auto& live = OpenLivePage();
+  live.SetTutorialMonsterPinRect();
+  app->Step(2);
+  const auto marker = SceneObject::Root().Find("EmptyTutorialPin");
+  ASSERT_TRUE(marker);
+  EXPECT_LT(Distance(marker->Position(), live.OwnerPin()->Object()->Position()), 1e-3f);
+  const auto shown = page->MapView()->PlaceToScreen(GeoPoint(live.LastOwnerPos()));
+  ASSERT_TRUE(shown);
+  const Vector2 expected = page->Object()->Require<RectTransform>()->ScreenToLocal(*shown);
+  const auto dummy = page->Child<RectTransform>(NormalState::TUTORIAL_MONSTER_PIN_DUMMY);
+  EXPECT_NEAR(dummy->Object()->LocalPosition().x, expected.x, 3);
+  EXPECT_NEAR(dummy->Object()->LocalPosition().y, expected.y, 3);
+  EXPECT_EQ(dummy->Size(), Vector2(115, 220));
+}
+
 // The map popup, opened over the page, moves the same map with the same camera: while it is open it pans and zooms the
 // map as the map does by itself, and once it closes the page takes the map back where the player stands.
 TEST_F(Collect, TheMapPopupOverThePageHasTheMapUntilItCloses) {
