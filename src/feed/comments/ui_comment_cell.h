@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui_base.h"
+#include "engine/scene/texture.h"
 #include "records/video_action.h"
 
 namespace Trovi {
@@ -12,6 +13,7 @@ class UICommentCell final : public UIBase {
 
   void SetData(const CommentData& comment);
   void ProfileClick();
+  void SnapDownLoaded(const TexturePtr& texture);
   const CommentData& Data() const { return _data; }
 
  protected:

@@ -36,7 +36,8 @@ void UICommentPopUp::Init() {
   _scroller->SetSource(this);
   _initHeight = RecyclingList::TemplateSize(kCommentCell).y;
 
-  // A hidden row of the list's width measures the lines of a comment.
+  // A hidden row of the list's width measures the lines of a comment. The row template has no width of its own (rows
+  // take the list's), so a copy left at it would count lines at another width than a row shows them.
   const Ref<SceneObject> measure = SceneObject::Instantiate(kCommentCell, Object());
   measure->SetName("CommentMeasure");
   measure->Require<RectTransform>()->SetWidth(
@@ -64,12 +65,14 @@ void UICommentPopUp::Show(const UICommentPopUpParam& parameter) {
   CommentDownLoad(_videoPK);
 }
 
+// Without its empty look, a video with no comments would show a blank box.
 void UICommentPopUp::ResetScroll() {
   _scroller->ShowLooks({.loading = false, .empty = _commentList.empty()});
   _scroller->Reload();
   _scroller->JumpTo(0);
 }
 
+// The list's loading look shows while the comments are on their way, which would otherwise be a blank box too.
 void UICommentPopUp::CommentDownLoad(uint64_t videoPK) {
   auto& api = GetApi<API::VideoComments>();
   api.RequestData().video_idx = videoPK;
@@ -83,7 +86,8 @@ void UICommentPopUp::CompleteVideoComments(const API::VideoCommentsResponse& rep
   ResetScroll();
 }
 
-// Each part between line breaks fills as many lines as its width needs, and at least one.
+// Each part between line breaks fills as many lines as its width needs, and at least one. A text not laid out yet is
+// 0 wide, which would make every part endless lines.
 int UICommentPopUp::GetTextLineCount(Text& text, const std::string& message) const {
   const float width = std::max(1.f, text.Object()->Require<RectTransform>()->Size().x);
   int lines = 0;

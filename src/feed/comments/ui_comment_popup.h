@@ -27,7 +27,9 @@ class UICommentPopUp final : public UIPopupBase, public ListSource {
 
   struct UICommentPopUpParam : UIPopUpParameterBase {
     uint64_t VideoPK = 0;
-    // The opener's pause, called with true when a commenter's page covers it; empty when it has none.
+    // The opener's pause, called with true when a commenter's page covers it; empty when it has none. A callback bound
+    // to the row, not the row itself: a spread row is recycled or destroyed while the popup is open, and a reference
+    // to it would dangle.
     Callback<void(bool)> videoListItem;
   };
   static UICommentPopUpParam& Param() { return PerRun<UICommentPopUpParam>(); }
@@ -36,7 +38,7 @@ class UICommentPopUp final : public UIPopupBase, public ListSource {
   static Ref<UICommentPopUp> Open(uint64_t videoPK, Callback<void(bool)> pauseOpener = nullptr);
 
   // The number of comments the video has now, as this popup counts them: raised when the member posts one, and again
-  // if the server refuses it.
+  // if the server refuses it. The feed's cell listens, whose count would otherwise stay short of a comment just sent.
   Event<void(uint64_t videoPK, uint64_t count)> CommentCountChanged;
 
   void Init() override;

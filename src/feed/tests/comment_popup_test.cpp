@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/popup/ui_popup_manager.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
+#include "feed/comments/ui_comment_cell.h"
 #include "feed/comments/ui_comment_popup.h"
 #include "feed/tests/feed_fixture.h"
+#include "social/invite/friend_page/ui_friend_info_popup.h"
 
 namespace Trovi {
 namespace {
@@ -123,6 +127,43 @@ TEST_F(CommentPopup, RowsGrowByOneStepPerLinePastTwo) {
   const float step = height(3) - height(2);
   EXPECT_GT(step, 0);
   EXPECT_FLOAT_EQ(height(4) - height(3), step);
+}
+
+// Pressing a commenter's picture opens that member's page, closes the comments and pauses the video they belong to.
+TEST_F(CommentPopup, ACommentersPictureOpensTheirPageAndPausesTheOpener) {
+  server.Reply("AI725", kTwoComments);
+  std::vector<bool> paused;
+  const auto popup = UICommentPopUp::Open(46, {this, [&](bool pause) { paused.push_back(pause); }});
+  app->WaitUntil([&] { return popup->Child<RecyclingList>("ScrollView")->CellAt<UICommentCell>(1) != nullptr; });
+  app->Tap(popup->Child<RecyclingList>("ScrollView")->CellAt<UICommentCell>(1)->Child("Profile_Btn"));
+  app->WaitForIdle();
+  EXPECT_TRUE(UIFriendInfoPopup::IsActive());
+  EXPECT_EQ(UIFriendInfoPopup::GetInstance()->_s_mbNo(), "9008");
+  EXPECT_EQ(FindOpenPopup<UICommentPopUp>(), nullptr);
+  EXPECT_THAT(paused, ElementsAre(true));
+}
+
+// A commenter's picture not yet in the cache shows grey until it arrives; a commenter without one stays grey.
+TEST_F(CommentPopup, ARowsPictureIsGreyUntilItArrives) {
+  const std::string late = server.Url() + "/pictures/avatar/dog.png";
+  server.Delay("/pictures/avatar/dog.png", 1500);
+  server.Reply("AI725", Format(R"({{"result": "ok", "result_text": "", "comments": [
+    {{"id": 1, "mb_no": 9005, "content": "그림 있는 댓글", "created_at": "",
+      "user": {{"mb_nick": "바다", "profile_img_url": "{0}", "is_following": "false"}}}},
+    {{"id": 2, "mb_no": 9008, "content": "그림 없는 댓글", "created_at": "",
+      "user": {{"mb_nick": "야식", "profile_img_url": "", "is_following": "false"}}}}]}})",
+                               late));
+  const auto popup = UICommentPopUp::Open(46);
+  const auto picture = [&](int row) -> Ref<RawImage> {
+    const auto cell = popup->Child<RecyclingList>("ScrollView")->CellAt<UICommentCell>(row);
+    return cell ? cell->Child<RawImage>("Profile_RawImg") : nullptr;
+  };
+  app->WaitUntil([&] { return picture(0) && picture(1); });
+  EXPECT_TRUE(picture(0)->IsGrey());
+  EXPECT_TRUE(picture(1)->IsGrey());
+  app->WaitUntil([&] { return picture(0)->GetTexture() != nullptr; });
+  EXPECT_FALSE(picture(0)->IsGrey());
+  EXPECT_TRUE(picture(1)->IsGrey());
 }
 
 }  // namespace

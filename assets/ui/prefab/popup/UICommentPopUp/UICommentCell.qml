@@ -12,6 +12,8 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: Theme.gap
 
+        // The button wraps the picture: the picture is smaller than the least touch target, and a button on it alone
+        // would be hard to hit.
         TapArea {
             objectName: "Profile_Btn"
             Layout.alignment: Qt.AlignTop
