@@ -134,6 +134,7 @@ void ObjectRecognitionSceneManager::ChangeState(RECOGNITION_STATE state) {
 }
 
 void ObjectRecognitionSceneManager::Update() {
+  // The desktop has no product to hold up to its drawn street: P holds the chosen one's picture there.
   if (Input::TakeKeyPress(Key::P)) RecognitionFrames::HoldNext(Statics().ProductData.st_prd_img_name);
   ShowHeldPicture();
   Track();

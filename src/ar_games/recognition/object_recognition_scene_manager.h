@@ -68,7 +68,8 @@ class ObjectRecognitionSceneManager final : public MonoSingleton<ObjectRecogniti
   // Compact JSON in field order, the byte as a number and a missing session as null.
   static std::string ResultJson(const MiningResult& result);
 
-  // The hand-off from the store token popup, written just before the scene opens.
+  // The hand-off from the store token popup, written just before the scene opens. One record for the run rather than
+  // class statics, which would outlive an app that a test restarts inside one process; on the phone the two are one.
   struct HandOff {
     std::string DataSetName;
     API::GetStoreProductListResponse::ProductData ProductData;

@@ -49,7 +49,8 @@ InitDeviceState::InitDeviceState(ObjectRecognitionSceneManager& sceneManager, Re
   }
 }
 
-// A camera that was running before the scene raises no start of its own.
+// A camera that was running before the scene raises no start of its own. With no camera at all none would come either,
+// and the scene would wait at the ready panel for good.
 void InitDeviceState::Enter() {
   SetShown(_initDeviceUI, true);
   const platform::ArCamera* camera = TryUse<platform::ArCamera>();
@@ -77,6 +78,7 @@ Routine InitDeviceState::StartDeviceTracker() {
   if (camera && camera->HasDeviceTracker()) {
     while (!camera->DeviceTrackerActive()) {
       co_await NextFrame();
+      // Asked again each frame: a camera replaced while this waits would leave the pointer dangling.
       camera = TryUse<platform::ArCamera>();
       if (!camera) break;
     }
@@ -91,6 +93,7 @@ Routine InitDeviceState::PrepareDataSet() {
   while (!_initTracking) co_await NextFrame();
   const std::string name = ObjectRecognitionSceneManager::Statics().DataSetName;
   if (!DataSetCopy::IsUsable(name)) {
+    // A removal that fails is only logged: thrown on, it would end this routine and leave the scene at the ready panel.
     try {
       platform::Files::Remove(DataSetCopy::DataSetFolder(name));
     } catch (const platform::FileError& error) {

@@ -364,6 +364,15 @@ TEST_F(ObjectRecognitionTest, TheIntroWaitsForTheDeviceTrackerAndTheFocusIsSetAt
   EXPECT_EQ(camera->focusSettings, 2);
 }
 
+// With no camera at all, no start ever comes: the scene goes on as with one that runs, and does not wait for good.
+TEST_F(ObjectRecognitionTest, WithoutACameraTheDataSetLoadsAndTheIntroComes) {
+  Provide<platform::ArCamera>(nullptr);
+  StartHunt(0);
+  WaitForState(State::START_BUTTON_STATE);
+  EXPECT_TRUE(game->LoadDataSet);
+  EXPECT_EQ(game->Targets().size(), 3u);
+}
+
 // The intro shows the product's icon, then the start sign, and asks nothing of the player.
 TEST_F(ObjectRecognitionTest, TheIntroShowsTheProductForThreeSecondsThenTheStartSignForTwo) {
   StartHunt(0);
