@@ -54,6 +54,7 @@ Popup {
                 objectName: "label"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: 480
+                // A wait without a message would otherwise keep an empty row and its spacing under the icon.
                 visible: text !== ""
                 size: Theme.secondarySize
                 centered: true

@@ -64,6 +64,7 @@ void ProgressLoading::INSTANCE_PROP::CompleteUse() {
 void ProgressLoading::Awake() {
   tran_content = Child("obj_content");
   uiProgressIconTran = Child("obj_content/ProgressIcon");
+  uiLabel = Child<Text>("obj_content/label");
   uiSlider = Child<Slider>("uiSlider");
   SetActive(false);
 }
@@ -73,7 +74,7 @@ Ref<ProgressLoading> ProgressLoading::ShowProgress(const std::string& s_msg, boo
   tran_content->SetLocalPosition({});
   uiSlider->SetActive(b_showSlider);
   SetProgressRatio(0);
-  Child<Text>("obj_content/label")->SetText(s_msg);
+  uiLabel->SetText(s_msg);
   Child("img_bg")->SetActive(b_visibleBG);
   f_rotateChkTime = 0;
 

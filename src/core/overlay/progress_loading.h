@@ -7,7 +7,8 @@
 
 namespace engine {
 class Slider;
-}
+class Text;
+}  // namespace engine
 
 namespace Trovi {
 
@@ -49,6 +50,7 @@ class ProgressLoading final : public Component {
 
   Ref<SceneObject> tran_content;
   Ref<SceneObject> uiProgressIconTran;
+  Ref<Text> uiLabel;
   Ref<Slider> uiSlider;
   double f_rotateChkTime = 0;
 };

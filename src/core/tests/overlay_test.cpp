@@ -154,6 +154,19 @@ TEST_F(ProgressLoadingTest, ASecondShowTakesItsMessageAndStartsTheStepsAgain) {
   EXPECT_NEAR(turned(), 337.5, 0.1);
 }
 
+// A new shared indicator starts a pool of its own; one of the old pool still hides when its job ends.
+TEST_F(ProgressLoadingTest, ANewSharedIndicatorStartsAnEmptyPool) {
+  const auto old = ProgressLoading::GetOtherInstance()->ShowProgress("합치는 중", true);
+  ProgressLoading::GetInstance()->HideProgress(true);
+  const auto fresh = ProgressLoading::GetInstance();
+  const auto first = ProgressLoading::GetOtherInstance();
+  EXPECT_NE(first, old);
+  EXPECT_EQ(first->Object()->Name(), "progressBar_0");
+  old->HideProgress();
+  EXPECT_FALSE(old->Object()->ActiveSelf());
+  EXPECT_EQ(ProgressLoading::GetInstance(), fresh);
+}
+
 TEST_F(ProgressLoadingTest, JobsShareAPoolThatSurvivesASceneChange) {
   const auto first = ProgressLoading::GetOtherInstance();
   EXPECT_EQ(ProgressLoading::GetOtherInstance()->Object()->Name(), "progressBar_1");
