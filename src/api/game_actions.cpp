@@ -22,7 +22,7 @@ void AddBasketballPlays(int count) {
 SharedGameState& SharedGame() { return PerRun<SharedGameState>(); }
 
 bool IsBasketball() {
-  if (auto* admission = TryUse<GameAdmission>(); admission && !admission->CheckBasketBallGame()) return false;
+  if (!Use<GameAdmission>().CheckBasketBallGame()) return false;
   if (PlayerInfo::GetInstnace()->DailyBaketBallParticipationCount() != 0) return true;
   ShowNotice("오늘 참여 할 수 있는 횟수를 모두 사용 하셨습니다.");
   return false;
@@ -48,7 +48,7 @@ void StartARGameReceiveData(const API::SummonPibboResponse& reply) {
 }
 
 void StartMiningToken(const std::string& spotID) {
-  if (auto* admission = TryUse<GameAdmission>(); admission && !admission->CheckTokenFindingBattery()) return;
+  if (!Use<GameAdmission>().CheckTokenFindingBattery()) return;
   if (SharedGame().NearDistance) {
     MiningToken(spotID);
     return;

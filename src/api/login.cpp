@@ -64,6 +64,7 @@ void LogOutProc::OnReceive(const LogOutProcResponse& reply) {
   // The player's record, the last game's session, the stop and the coupon inventory were the member's who left, not
   // the next one's.
   PlayerInfo::GetInstnace()->ForgetMember();
+  GlobalConfig::GetInstance()->s_gameSessionID.clear();
   SharedGame() = {};
 }
 

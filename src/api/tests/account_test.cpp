@@ -2,6 +2,7 @@
 
 #include "api/login.h"
 #include "api/tests/api_test.h"
+#include "core/config/global_config.h"
 #include "core/player/player_info.h"
 #include "core/scene/scene_controller.h"
 #include "net/command/ping_check.h"
@@ -84,16 +85,21 @@ TEST_F(AccountTest, OnlyAGoodLogoutEndsTheSession) {
   Scene();
   TakeSteps();
   PingCheckManager::Instance()->Init(server.Url() + "/ping", 5);
+  const auto config = GlobalConfig::GetInstance();
+  config->s_gameSessionID = "g1";
   auto& logOut = GetApi<LogOutProc>();
   Note(logOut.CompleteMsg, "handler");
   Refuse(logOut, "error");
   EXPECT_THAT(TakeSteps(), IsEmpty());
   EXPECT_NE(Session::Id(), "");
+  EXPECT_EQ(config->_s_gameSessionID(), "g1");
 
   Send(logOut);
   EXPECT_THAT(TakeSteps(), ElementsAre("erase login", "handler", "stop push"));
   EXPECT_EQ(Session::Id(), "");
   EXPECT_FALSE(PlayerInfo::GetInstnace()->HasPlayerData());
+  // The next member's basketball result or coupon piece would otherwise name the last member's game.
+  EXPECT_EQ(config->_s_gameSessionID(), "");
   server.ClearLog();
   app->Skip(20);
   app->WaitForIdle();

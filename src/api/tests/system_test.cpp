@@ -51,9 +51,13 @@ TEST_F(SystemTest, OnlyAnOlderAppIsSentToTheStore) {
   EXPECT_TRUE(passes("1.10.0", "1.9.9"));
   EXPECT_TRUE(passes("1.2.3", "not a version"));
   EXPECT_TRUE(app->Logged("<color=red>::Exception GlobalConfig>ChkAppVersionUpdate "));
-  EXPECT_FALSE(passes("1.2.3", "1.2.4"));
-  app->Tap("확인");
-  EXPECT_THAT(phone.browser->opened, ElementsAre("market://details?id=com.trovi.app"));
+  // 1.10.0 and 2.0.0 are both 200 as numbers, which would let the older app go on.
+  for (const auto& [own, store] : {std::pair{"1.2.3", "1.2.4"}, {"1.10.0", "2.0.0"}}) {
+    EXPECT_FALSE(passes(own, store)) << own << " against " << store;
+    app->Tap("확인");
+  }
+  const std::string storePage = "market://details?id=com.trovi.app";
+  EXPECT_THAT(phone.browser->opened, ElementsAre(storePage, storePage));
   EXPECT_TRUE(HasQuit());
 }
 
@@ -209,12 +213,37 @@ TEST_F(SystemTest, TheCouponListAndTheTokenTotalsTakeTheirReplies) {
   EXPECT_EQ(GlobalConfig::GetInstance()->TotalIssueTokenCount, "100");
 }
 
+constexpr char kFarFromTheSpot[] =
+    "에어드랍 위치와 거리가 멉니다.\n진행 하시겠습니까?(근거리일수록  토큰 획득 확률이 높아집니다)";
+
 TEST_F(SystemTest, MiningFarFromTheSpotAsksFirst) {
   StartMiningToken("");
-  app->WaitForIdle();
+  app->WaitForText(kFarFromTheSpot);
   EXPECT_EQ(server.Count("AI319"), 0);
   app->Tap("예");
   app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI319"), 1);
+}
+
+// Close to the spot the start goes out at once; without the batteries nothing does, near or far.
+TEST_F(SystemTest, MiningStartsAtOnceNearTheSpotAndNeverWithoutBatteries) {
+  SharedGame().NearDistance = true;
+  StartMiningToken("");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI319"), 1);
+  EXPECT_FALSE(app->Sees(kFarFromTheSpot));
+
+  struct NoBatteries final : GameAdmission {
+    bool CheckBasketBallGame() override { return true; }
+    bool CheckTokenFindingBattery() override { return false; }
+  };
+  Provide<GameAdmission>(std::make_shared<NoBatteries>());
+  for (const bool near : {true, false}) {
+    SharedGame().NearDistance = near;
+    StartMiningToken("");
+    app->WaitForIdle();
+    EXPECT_FALSE(app->Sees(kFarFromTheSpot));
+  }
   EXPECT_EQ(server.Count("AI319"), 1);
 }
 

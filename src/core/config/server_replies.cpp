@@ -33,6 +33,11 @@ void TakeVersions(GlobalConfig& config, const API::GetAppVersionResponse& respon
   config.b_chkAppVersionChk = true;
 }
 
+// Part by part: the numbers without carry would let 1.10.0 go on when the store has 2.0.0.
+bool StoreHasNewerApp(const GlobalConfig& config) {
+  return StringUtil::IsNeedUpdate(config.s_localAppVer, config.s_androidVer);
+}
+
 // The older start-up screen's answer, of which only the hosts and the versions are read.
 API::GetAppVersionResponse VersionTexts(const Json& jData) {
   API::GetAppVersionResponse texts;
@@ -56,8 +61,7 @@ bool GlobalConfig::ChkAppVersionUpdate(const API::GetAppVersionResponse& respons
     TakeVersions(*this, response);
     VideoURL = response.cdn_host_url;
     ContentsURLPrefix = Use<Configuration>().Text("contents_url") + (Contains(s_dataLoadURL, "dev") ? "dev/" : "live/");
-    // Part by part: the numbers without carry would let 1.10.0 go on when the store has 2.0.0.
-    if (!StringUtil::IsNeedUpdate(s_localAppVer, s_androidVer)) return true;
+    if (!StoreHasNewerApp(*this)) return true;
     ShowNoticeOnTop("앱이 업데이트 되었습니다 ! 업데이트 하시겠습니까?", &GoToStore);
     return false;
   } catch (const std::exception& error) {
@@ -70,7 +74,7 @@ bool GlobalConfig::ChkAppVersionUpdate(const API::GetAppVersionResponse& respons
 void GlobalConfig::ChkAppVersionUpdate(const Json& jData) {
   try {
     TakeVersions(*this, VersionTexts(jData));
-    if (!StringUtil::IsNeedUpdate(s_localAppVer, s_androidVer)) return;
+    if (!StoreHasNewerApp(*this)) return;
     ShowMessageBox("앱이 업데이트 되었습니다! 업데이트 하시겠습니까?", {.a_callbacks = {&GoToStore}});
   } catch (const std::exception& error) {
     ShowMessageBox(error.what());
