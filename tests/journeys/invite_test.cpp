@@ -11,6 +11,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "platform/address_book.h"
+#include "platform/android_bridge.h"
 #include "platform/files.h"
 #include "platform/permissions.h"
 #include "platform/storage.h"
@@ -150,7 +151,23 @@ TEST_F(Invitations, ALaterListReachesARowOnlyWhenItIsBoundAgain) {
   EXPECT_EQ(Label("01098765432"), "복돈보내기");
 }
 
-// A refusal says why and stays refused until the popup opens again; a contact answer after closing reaches nobody.
+// While the phone reads its contacts the overlay's spinner is the only one; a read that fails says so and leaves the
+// list empty and usable.
+TEST_F(Invitations, AFailedContactReadSaysSoAndLeavesTheListEmpty) {
+  SignIn();
+  phone.permissions->holds = true;  // the plugin's own read waits on its permission answer
+  ShowPopup<UIInviteFriendPopUp>();
+  app->WaitUntil([&] { return phone.permissions->asked[std::string(Permissions::kContacts)] == 1; });
+  EXPECT_TRUE(app->Sees("Block_Object"));
+  EXPECT_FALSE(app->Sees("ListLoading")) << "a second spinner beneath the overlay's";
+  platform::AndroidBridge::SendMessage(platform::AndroidBridge::kPluginObject, "PhoneNumberInfoResponse", "false");
+  Confirm("연락처 불러오기 실패");
+  EXPECT_FALSE(app->Sees("Block_Object"));
+  EXPECT_TRUE(app->SeesText("초대할 연락처가 없어요"));
+}
+
+// A refusal says why and stays refused until the popup opens again; a contact answer after closing, failed or not,
+// reaches nobody.
 TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
   SignIn();
   phone.permissions->answers[std::string(Permissions::kContacts)] = Permissions::Answer::Denied;
@@ -167,9 +184,11 @@ TEST_F(Invitations, ARefusedPermissionShowsWhyAndALateAnswerIsDropped) {
   ShowPopup<UIInviteFriendPopUp>();
   app->WaitUntil([&] { return phone.permissions->asked[std::string(Permissions::kContacts)] == 2; });
   app->Tap("Close_Btn");
+  app->WaitUntilGone("UIInviteFriendPopUp");
+  platform::AndroidBridge::SendMessage(platform::AndroidBridge::kPluginObject, "PhoneNumberInfoResponse", "false");
   phone.permissions->AnswerHeld();
   app->WaitForIdle();
-  EXPECT_EQ(PluginManager::Instance()->PhoneNumberInfoResponseMsg, nullptr);
+  EXPECT_FALSE(app->SeesText("연락처 불러오기 실패")) << "the failed read of a closed popup says nothing";
 }
 
 // The contact list, the invitation popup's reduced twin: refused, only the reason; allowed, the contacts as they are,

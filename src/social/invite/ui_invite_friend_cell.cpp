@@ -80,7 +80,8 @@ void UIInviteFriendCell::InviteFriends() {
   AskYesNo(Format("{0} 님 을 초대하시겠습니까?", _nameText->Value()), {this, &UIInviteFriendCell::RequestInviteFriend});
 }
 
-// The reply is for the number asked about, even if the row shows another contact by then.
+// The reply is for the number asked about: a row recycled for another contact while the request was out would
+// otherwise text that contact and show it as invited.
 void UIInviteFriendCell::RequestInviteFriend() {
   auto& api = GetApi<API::SetInvitation>();
   api.RequestData().invitation_tel_number = _phoneNumber;

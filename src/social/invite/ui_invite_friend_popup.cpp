@@ -31,7 +31,8 @@ int Progress(const UIInviteFriendPopUp::InvitationList& entry) {
 
 }  // namespace
 
-// The plugin's object lives in the main scene; a screen opened elsewhere brings its own.
+// The plugin's object lives in the main scene; a screen opened elsewhere brings its own, or its contacts request
+// would meet no plugin and leave the list behind its overlay.
 Ref<PluginManager> ContactsPlugin() {
   if (!PluginManager::Instance()) {
     SceneObject::Create(std::string(platform::AndroidBridge::kPluginObject))->AddComponent<PluginManager>();
@@ -55,12 +56,6 @@ void UIInviteFriendPopUp::Show() {
   UIPopupBase::Show();
   RequestGetInvitationList();
   ChangeState(STATE::PERMMISION_STATE);
-}
-
-// A contact answer that comes after the popup closed must not reach it.
-void UIInviteFriendPopUp::HIde(bool fromEscapeKey) {
-  UIPopupBase::HIde(fromEscapeKey);
-  _states.Stop();
 }
 
 void UIInviteFriendPopUp::OnEnable() {
@@ -130,16 +125,13 @@ void UIInviteFriendPopUp::NormalState::Enter() {
   _permissionErrorText->SetActive(false);
   _blockObject->SetActive(true);
   _userPhoneNumberInfoList.reset();
-  _scroller->ShowLooks({.loading = true});
+  // The block overlay's spinner is the wait's look: the list shows neither a second spinner beneath it nor an empty
+  // look left from an earlier answer.
+  _scroller->ShowLooks({});
   Reload();
   const Ref<PluginManager> plugin = ContactsPlugin();
   plugin->PhoneNumberInfoResponseMsg = {this, &NormalState::PhoneNumberInfoResponse};
   plugin->RequestPhoneNumberInfo();
-}
-
-// The contact answer belongs to this state: one that comes after it has ended would fill the list of a closed popup.
-void UIInviteFriendPopUp::NormalState::Exit() {
-  if (const auto plugin = PluginManager::Instance()) plugin->PhoneNumberInfoResponseMsg = nullptr;
 }
 
 void UIInviteFriendPopUp::NormalState::PhoneNumberInfoResponse(
@@ -148,7 +140,8 @@ void UIInviteFriendPopUp::NormalState::PhoneNumberInfoResponse(
   if (!list) ShowNotice(kContactsFailed);
   _userPhoneNumberInfoList = list ? std::make_optional(*list) : std::nullopt;
   _blockObject->SetActive(false);
-  _scroller->ShowLooks({.loading = false, .empty = GetNumberOfCells(*_scroller) == 0});
+  // With no contacts to show, the list says so rather than stand as a blank box.
+  _scroller->ShowLooks({.empty = GetNumberOfCells(*_scroller) == 0});
   Reload();
 }
 

@@ -53,7 +53,6 @@ class UIInviteFriendPopUp final : public UIPopupBase {
 
   void Init() override;
   void Show();
-  void HIde(bool fromEscapeKey) override;
 
   void RequestGetInvitationList();
   void CompleteSetInvitationReward(const API::GetInvitationListResponse& reply);
@@ -101,7 +100,6 @@ class UIInviteFriendPopUp::NormalState final : public StateBase, public ListSour
   NormalState(UIInviteFriendPopUp& parent, Ref<RecyclingList> scroller, Ref<SceneObject> blockObject,
               Ref<SceneObject> permissionErrorText);
   void Enter() override;
-  void Exit() override;
   void PhoneNumberInfoResponse(const std::vector<PluginManager::UserPhoneNumberInfo>* list);
 
   int GetNumberOfCells(RecyclingList& list) override;
