@@ -36,6 +36,7 @@ void UISpreadPageRecommendHeart::RecommendVideo(Vector3 tap, Ref<SceneObject> pr
     // on every step, and the toggle would never recoil.
     target.z = start.z;
     const Vector3 way = target - start;
+    // A tap right on the toggle has no direction: a unit vector of nothing would recoil the toggle to no place at all.
     direction = way.Length() > 0 ? way * (1 / way.Length()) : Vector3{};
     hit = false;
     Object()->SetPosition(start);
@@ -61,6 +62,7 @@ void UISpreadPageRecommendHeart::Step(float f) {
   if (left.Length() > kHitDistance) return;
   hit = true;
   img_recommendHeartIcon->SetActive(false);
+  // A row that its list destroyed during the flight has no toggle left to recoil.
   if (auto* row = dynamic_cast<IUIMyPageVideoListItem*>(item.Get())) row->ApplyPushBackwardFavoriteIcon(direction);
 }
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -374,6 +375,32 @@ TEST_F(SpreadPage, TheHeartBouncesFromTheTapAndTheToggleRecoilsOnce) {
   EXPECT_GT(farthest.x, 0) << "away from the tap, toward the toggle's side";
   EXPECT_LT((toggle->LocalPosition() - rest).Length(), 1);
   EXPECT_FALSE(icon->Object()->ActiveInHierarchy());
+}
+
+// A heart sent from right on the toggle has no way to fly: the toggle keeps a place all along and ends where it was.
+TEST_F(SpreadPage, AHeartFromTheToggleItselfLeavesTheToggleInPlace) {
+  ReplyWith({Video(1, "/clip.mp4")});
+  const auto page = Open();
+  const auto item = PlayingOneToLike(page);
+  ASSERT_TRUE(item);
+  const auto heart = page->Object()->Child<UISpreadPageRecommendHeart>("recommendHeart");
+  const Ref<SceneObject> toggle = item->Object()->Find("toggle_favorite");
+  const Vector3 rest = toggle->LocalPosition();
+  heart->RecommendVideo(toggle->Position(), item->Player()->Object());
+  ASSERT_TRUE(heart->IsFlying());
+  const auto placed = [&] {
+    const Vector3 at = toggle->LocalPosition();
+    return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
+  };
+  bool lost = false;
+  app->WaitUntil(
+      [&] {
+        lost = lost || !placed();
+        return !heart->IsFlying();
+      },
+      5);
+  EXPECT_FALSE(lost) << "the recoil sent the toggle nowhere";
+  app->WaitUntil([&] { return placed() && (toggle->LocalPosition() - rest).Length() < 1; }, 5);
 }
 
 TEST_F(SpreadPage, OwnVideosSwitchPrivacyAndCommentsAndARefusalPutsTheSwitchBack) {

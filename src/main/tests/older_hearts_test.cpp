@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "core/overlay/message_box.h"
@@ -8,6 +10,7 @@
 #include "main/older/hearts/have_heart_file.h"
 #include "main/older/hearts/ui_heart_system.h"
 #include "main/older/hearts/ui_main_heart_gauge_popup.h"
+#include "main/older/hearts/ui_main_heart_obj.h"
 #include "platform/files.h"
 #include "support/app/app_test.h"
 
@@ -84,8 +87,9 @@ TEST_F(HeartTest, AFirstRunWritesThreeHeartsThenTakesTheServersCount) {
   Status(1, 600, "TRUE");
   const auto hearts = Start();
   EXPECT_EQ(Saved().i_haveHeartCnt, 3);
+  EXPECT_LT(std::abs((Saved().date_chargeTime - hearts->CurrentServerTime()).TotalSeconds()), 5);
   EXPECT_EQ(hearts->_i_haveHeartCnt(), 1);
-  EXPECT_EQ(hearts->NeedChargeHeartTime(), 600);
+  EXPECT_EQ(UIHeartSystem::i_needChargeHeartTime(), 600);
   EXPECT_TRUE(hearts->_b_unlimitedBatteryEvent());
 }
 
@@ -102,6 +106,19 @@ TEST_F(HeartTest, HeartsComeOneCycleAfterTheStatusAndAreSaved) {
   app->Skip(1200);
   EXPECT_EQ(hearts->_i_haveHeartCnt(), 3);
   EXPECT_EQ(hearts->GetChargeHeartPercent(), 0);
+}
+
+// The cycle is one for the class: a heart system placed in a scene is not the run's one, yet the cycle of its status
+// reply is the run's one's too.
+TEST_F(HeartTest, EveryHeartSystemChargesByTheLatestCycle) {
+  Status(1, 600);
+  const auto hearts = Start();
+  app->Skip(29);
+  Status(1, 300);
+  const Ref<UIHeartSystem> placed = SceneObject::Create("placedHearts")->AddComponent<UIHeartSystem>();
+  app->WaitUntil([&] { return placed->IsLoadCompleted(); }, 10);
+  EXPECT_EQ(UIHeartSystem::GetInstance(), hearts);
+  EXPECT_NEAR(hearts->GetChargeHeartPercent(), 30.0 / 300, 3.0 / 300);
 }
 
 TEST_F(HeartTest, ACountAboveTheMostFillsEveryHeartAndAddsNone) {
@@ -164,6 +181,22 @@ TEST_F(HeartTest, ASyncTakesAWholeCountAndRefusesAnythingElse) {
   EXPECT_TRUE(QuarnoMessageBox_new::IsLaunchMessagebox());
   app->Skip(700);
   EXPECT_EQ(hearts->_i_haveHeartCnt(), 1);  // a sync starts the cycle now, too
+}
+
+// A pulse fills the heart to the charge given and bounces it once, back to its own size.
+TEST_F(HeartTest, APulseFillsTheHeartAndBouncesItOnce) {
+  Status(3);
+  Start();
+  const Ref<SceneObject> object = ShowPopup<UIMainHeartGaugePopUp>()->Child("Heart_2");
+  const auto heart = object->GetComponent<UIMainHeartObj>();
+  heart->UpdateHeartPercentNPulse(0.4f);
+  EXPECT_FLOAT_EQ(heart->ActiveHeart()->FillAmount(), 0.4f);
+  app->WaitUntil([&] { return object->LocalScale().x > 1.1f; }, 5);
+  app->WaitUntil([&] { return std::abs(object->LocalScale().x - 1) < 0.01f; }, 5);
+  for (int frame = 0; frame < 150; ++frame) {
+    app->Step();
+    ASSERT_NEAR(object->LocalScale().x, 1, 0.06) << frame;
+  }
 }
 
 TEST_F(HeartTest, TheGaugeFillsFullHeartsShowsTheChargeOnTheNextAndPays) {

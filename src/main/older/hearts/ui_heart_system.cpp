@@ -69,17 +69,20 @@ DateTime UIHeartSystem::CurrentServerTime() const {
   return date_serverSystemTime + (DateTime::Now() - date_clientSystemTime);
 }
 
-// The cycle starts afresh at the server's count: the saved start would be of a count that the server has replaced,
-// and a start of year one would have the first tick fill every heart at once.
+// No last use is known here, so a load, a sync and a fresh record start the cycle at the server's present time: a
+// start of year one would have the first tick fill every heart at once, and a saved start would be of a count that
+// the server has replaced.
+DateTime UIHeartSystem::date_lastUsedSystemTime() const { return CurrentServerTime(); }
+
 void UIHeartSystem::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse& reply) {
   // A cycle of 0 s would divide the charge by zero; the last known cycle stays.
-  if (reply.charging_time > 0) i_needChargeHeartTime = static_cast<int32_t>(reply.charging_time);
+  if (reply.charging_time > 0) i_needChargeHeartTime() = static_cast<int32_t>(reply.charging_time);
   b_unlimitedBatteryEvent = ToLower(reply.event_flag) == "true";
   DispatchEvent(S_UPDATE_BATTERS_STATE);
   LoadSaveHeartInfo();
   i_haveHeartCnt = static_cast<int32_t>(std::min<uint32_t>(reply.battery_quantity, INT32_MAX));
   cacheHeartInfo->i_haveHeartCnt = i_haveHeartCnt;
-  cacheHeartInfo->date_chargeTime = CurrentServerTime();
+  cacheHeartInfo->date_chargeTime = date_lastUsedSystemTime();
   b_loadCompleted = true;
   RestartTick();
   DispatchEvent(S_LOAD_CONFIGDATA);
@@ -97,7 +100,7 @@ void UIHeartSystem::LoadSaveHeartInfo() {
       if (cacheHeartInfo) return;
     }
   }
-  cacheHeartInfo = HaveHeartInfo{{.i_haveHeartCnt = i_maxHeartCnt, .date_chargeTime = CurrentServerTime()}};
+  cacheHeartInfo = HaveHeartInfo{{.i_haveHeartCnt = i_maxHeartCnt, .date_chargeTime = date_lastUsedSystemTime()}};
   SaveHeartInfo();
 }
 
@@ -119,7 +122,7 @@ Routine UIHeartSystem::ChkChargeRemainTime() {
   for (;; co_await Seconds(1)) {
     if (i_haveHeartCnt >= i_maxHeartCnt) {
       d_elapseSeconds = 1;
-    } else if (d_elapseSeconds >= i_needChargeHeartTime) {
+    } else if (d_elapseSeconds >= i_needChargeHeartTime()) {
       AddHeartsFromTime(d_elapseSeconds);
       d_elapseSeconds = 1;
     } else {
@@ -130,7 +133,7 @@ Routine UIHeartSystem::ChkChargeRemainTime() {
 
 void UIHeartSystem::AddHeartsFromTime(double seconds) {
   auto count =
-      static_cast<int32_t>(std::floor(static_cast<float>(seconds) / static_cast<float>(i_needChargeHeartTime)));
+      static_cast<int32_t>(std::floor(static_cast<float>(seconds) / static_cast<float>(i_needChargeHeartTime())));
   count = std::min(i_maxHeartCnt - i_haveHeartCnt, count);
   if (count > 0) AddHeartCount(count);
 }
@@ -160,7 +163,7 @@ void UIHeartSystem::PayHeart() {
 float UIHeartSystem::GetChargeHeartPercent() const {
   if (i_haveHeartCnt >= i_maxHeartCnt) return 0;
   // Below 1: a charge long due, before the tick adds its hearts, would draw the next heart full.
-  return static_cast<float>(std::clamp(d_elapseSeconds / i_needChargeHeartTime, 0.0, 0.999));
+  return static_cast<float>(std::clamp(d_elapseSeconds / i_needChargeHeartTime(), 0.0, 0.999));
 }
 
 void UIHeartSystem::DispHeartUI(const std::vector<Ref<Image>>& images) const {
@@ -179,7 +182,7 @@ void UIHeartSystem::UpdateBatterySync(const Json& json) {
   if (!cacheHeartInfo) LoadSaveHeartInfo();  // a sync before the first status would write to no record
   i_haveHeartCnt = count;
   cacheHeartInfo->i_haveHeartCnt = count;
-  cacheHeartInfo->date_chargeTime = CurrentServerTime();
+  cacheHeartInfo->date_chargeTime = date_lastUsedSystemTime();
   SaveHeartInfo();
   DispatchEvent(S_LOAD_CONFIGDATA);
 }

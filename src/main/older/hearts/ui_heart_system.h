@@ -9,6 +9,7 @@
 #include "core/events/event_dispatcher.h"
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/routine.h"
 #include "main/older/hearts/have_heart_file.h"
 
@@ -58,7 +59,8 @@ class UIHeartSystem final : public EventDispatcher {
   void _i_haveHeartCnt(int32_t count);
   bool _b_unlimitedBatteryEvent() const { return b_unlimitedBatteryEvent; }
   bool IsLoadCompleted() const { return b_loadCompleted; }
-  int32_t NeedChargeHeartTime() const { return i_needChargeHeartTime; }
+  // Seconds per heart: one value for every heart system, replaced by each status reply's cycle.
+  static int32_t& i_needChargeHeartTime() { return PerRun<ChargeCycle>().seconds; }
   const std::string& SavePath() const { return s_saveHaveHeartPath; }
   // The server's clock as it stands now, from its time at the last status load.
   DateTime CurrentServerTime() const;
@@ -66,6 +68,10 @@ class UIHeartSystem final : public EventDispatcher {
   OnChangeValue ChangeValueCallBack;
 
  private:
+  struct ChargeCycle {
+    int32_t seconds = 1800;
+  };
+
   void Awake() override;
   void Start() override;
 
@@ -77,8 +83,8 @@ class UIHeartSystem final : public EventDispatcher {
   Routine ChkChargeRemainTime();
   void AddHeartsFromTime(double seconds);
   void AddHeartCount(int32_t count);
+  DateTime date_lastUsedSystemTime() const;
 
-  int32_t i_needChargeHeartTime = 1800;
   bool b_unlimitedBatteryEvent = false;
   int32_t i_haveHeartCnt = 0;
   std::string s_saveHaveHeartPath;

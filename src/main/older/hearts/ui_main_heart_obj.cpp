@@ -36,7 +36,6 @@ void UIMainHeartObj::UpdateHeartState(bool b_active) { img_activeHeart->SetFillA
 
 void UIMainHeartObj::UpdateHeartPercentNPulse(float f_chargePercent) {
   img_activeHeart->SetFillAmount(f_chargePercent);
-  if (!elasticScale) return;
   elasticScale->StopButtonAni();
   elasticScale->PlayButtonAni(-1, -1, -1, 1);
 }
