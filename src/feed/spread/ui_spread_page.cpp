@@ -28,7 +28,8 @@ namespace Trovi {
 namespace {
 
 // What outlives the page object and the scene. The caches belong to the member who was signed in when they were
-// saved: another member finds none.
+// saved: another member finds none, or a second member signed in within the run would get the first one's following
+// feed back, and never the videos the first one had taken in.
 struct PageState {
   Ref<UISpreadPage> instance;
   VIDEO_LIST_TAB_TYPE tab = VIDEO_LIST_TAB_TYPE::INIT;

@@ -15,6 +15,8 @@ class IPopupVideoList {
   virtual std::vector<SpreadVideo> GetFindVideoList(int idx) = 0;
   // False while a page covers the list.
   virtual bool CanPlayNow() const = 0;
+  // The three below let a row reach whichever list holds it without asking its kind: the video-list popup belongs to
+  // the social pages, which the feed's headers may not include.
   // Binds every visible row again, after a record changed.
   virtual void RebindRows() = 0;
   // Takes the video out of the list, after the server deleted it.

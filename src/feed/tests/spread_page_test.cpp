@@ -621,6 +621,25 @@ TEST_F(SpreadPage, ATabComesBackWhereItWasWithoutAskingAgain) {
   EXPECT_EQ(server.Count("AI732"), 1);
 }
 
+// A tab switched off while it slides to the next video comes back from where it was switched off, though its slide ran
+// on while it was hidden, and settles on the nearer video.
+TEST_F(SpreadPage, ATabLeftBetweenTwoVideosComesBackThereAndSettlesOnTheNearer) {
+  ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
+  const auto list = Open()->CurrentList();
+  server.Reply("AI723", R"({"result": "ok", "result_text": ""})");
+  app->Drag("uiVideoPlayer", {0, 400}, 6);
+  app->Tap("Following_Tab");
+  const float left = UISpreadPage::GetCacheListData(VIDEO_LIST_TAB_TYPE::RECOMMEND)->f_listCuePoint;
+  ASSERT_LT(left, 0.f);
+  ASSERT_GT(left, -1.f);
+  app->WaitUntil([&] { return list->GetMoveCuePoint() == -1; }, 5);
+  app->Tap("Recommend_Tab");
+  const float nearer = std::round(left);
+  EXPECT_NE(list->GetMoveCuePoint(), nearer) << "still on its way from " << left;
+  app->WaitUntil([&] { return list->GetMoveCuePoint() == nearer; }, 5);
+  EXPECT_EQ(server.Count("AI732"), 1);
+}
+
 // Every rest on a row counts a view, a row seen before too.
 TEST_F(SpreadPage, SnappingBackToAVideoSeenBeforeCountsAnotherView) {
   ReplyWith({Video(1, "/clip.mp4"), Video(2, "/clip.mp4")});
