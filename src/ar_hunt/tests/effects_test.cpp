@@ -163,6 +163,9 @@ TEST(AniEventTest, SlowMotionAndNodeTextsApplyAndOthersAreIgnored) {
   EXPECT_EQ(Time::Scale(), 0.25);
   for (const char* ignored : {"7", "MaxType", "slowend", ""}) events->DoEvent(ignored);
   EXPECT_EQ(Time::Scale(), 0.25);
+  // A scale that no float holds is no number: it keeps the last one, rather than make every scaled clock infinite.
+  events->DoEvent("SlowStart,1e39");
+  EXPECT_EQ(Time::Scale(), 0.25);
   events->DoEvent("1");
   EXPECT_EQ(Time::Scale(), 1);
 }

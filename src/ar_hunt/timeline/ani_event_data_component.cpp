@@ -112,6 +112,7 @@ void AniEventData::Write(pugi::xml_node& parent) const {
 }
 
 void AniEventDataComponent::Load(std::string_view path) {
+  // A resource path names no file ending; the text loader takes the file's own.
   const std::optional<std::string> text = Resources::LoadText(std::string(path) + ".xml");
   if (!text) return;
   // A damaged file is said, so that a monster that never reacts has its cause in the log.

@@ -39,9 +39,8 @@ void AniEvent::AniEventSlowStartData::Apply() { Time::SetScale(TimeScale); }
 
 void AniEvent::AniEventSlowStartData::Parse(const EventFields& eventDataArray) {
   if (eventDataArray.size() < 2) return;
-  if (const std::optional<double> scale = ParseDouble(Trim(eventDataArray[1])); scale) {
-    TimeScale = static_cast<float>(*scale);
-  }
+  // Read as a float, not narrowed from a double, in which a scale past the float range turns infinite.
+  if (const std::optional<float> scale = ParseFloat(eventDataArray[1])) TimeScale = *scale;
 }
 
 void AniEvent::AniEventSlowEndData::Apply() { Time::SetScale(1); }
