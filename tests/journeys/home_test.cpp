@@ -186,6 +186,13 @@ TEST_F(Home, TheHeaderFollowsThePlayerAndKeepsItsPictureUntilTheNextArrives) {
   EXPECT_EQ(picture->GetTexture(), before);
   app->WaitUntil([&] { return picture->GetTexture() && picture->GetTexture() != before; }, 10);
 
+  // Each change asks the cache again, so a picture that the cache now holds under the same address shows, as after
+  // the picture change popup pools its upload under the address the server keeps.
+  const TexturePtr replaced = Texture::Create(4, 4);
+  SnapShotDownloadManager::Instance()->PullList()[PlayerInfo::GetInstnace()->_s_profileImageUrl()].Texture = replaced;
+  PlayerInfo::GetInstnace()->SetUserName("산책왕");
+  EXPECT_TRUE(picture->GetTexture() == replaced);
+
   PlayerInfo::GetInstnace()->SetProfileImageUrl(VideoThumbUrl("/no/such/picture.png"));
   app->WaitUntil([&] { return picture->GetTexture() == nullptr; }, 10);
 }

@@ -150,8 +150,6 @@ void UIHomePage::OpenMapAfterArScene() {
 
 void UIHomePage::ChangeUserData() {
   const auto player = PlayerInfo::GetInstnace();
-  // The address shown already is not asked for again: each answer of the cache is one reference and the page gives
-  // back one as it goes, so asking at every change would keep the picture in the cache for good.
   _profileImg->SetUrlKeepingShown(player->_s_profileImageUrl());
   _nickNameText->SetPlainText(player->_s_userName());
   _idText->SetPlainText(player->MyInfo().id);
@@ -197,7 +195,8 @@ void UIHomePage::Enter() {
   MainScenePageBase::Enter();
   if (!_toggleArray[0]) return;
   if (!_toggleArray[0]->IsOn()) return _toggleArray[0]->SetIsOn(true);
-  // A first tab that came on silently has no state yet: it gets one as if tapped.
+  // A first tab that was on before its listener came has no state yet, and entering none would crash: it gets one as
+  // if tapped.
   if (!_curSubState) return ChangeSubState(static_cast<SUB_TYPE>(0));
   _curSubState->Enter();
 }

@@ -39,8 +39,10 @@ class HeldPicture::Claim final : public Tracked {
 HeldPicture::HeldPicture() = default;
 HeldPicture::~HeldPicture() = default;
 
+// The new hold is asked for before the old one goes, so that asking again for the address held joins its download
+// rather than starting another.
 void HeldPicture::Load(std::string url, Callback<void(TexturePtr)> arrived, Texture::Cover cover) {
-  Release();
+  const std::unique_ptr<Claim> previous = std::move(_claim);
   if (url.empty()) return;
   _claim = std::make_unique<Claim>(std::move(url), std::move(arrived), cover);
   _claim->Ask();

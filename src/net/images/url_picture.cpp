@@ -14,7 +14,7 @@ void UrlPicture::SetUrlToCover(std::string url) {
 void UrlPicture::SetUrlKeepingShown(std::string url) { Load(std::move(url), {}, true); }
 
 void UrlPicture::Load(std::string url, Texture::Cover cover, bool keepShown) {
-  if (!url.empty() && url == Url()) return;
+  if (!keepShown && !url.empty() && url == Url()) return;
   // An empty address never arrives, so nothing would replace what is shown.
   if (!keepShown || url.empty()) Show(nullptr);
   _picture.Load(std::move(url), {this, &UrlPicture::Arrived}, cover);

@@ -17,7 +17,8 @@ class UrlPicture final : public Component {
   void SetUrl(std::string url);
   // As SetUrl, for a picture that is only shown: a larger one comes at the least size that covers its laid-out box.
   void SetUrlToCover(std::string url);
-  // As SetUrl, but the picture shown stays until the new one arrives (or fails): for one that changes in place.
+  // As SetUrl, but the picture shown stays until the new one arrives (or fails), and the same address is asked for
+  // again: for one that changes in place, even under its old address.
   void SetUrlKeepingShown(std::string url);
   void Clear() { SetUrl({}); }
 

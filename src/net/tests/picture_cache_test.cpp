@@ -199,21 +199,30 @@ TEST_F(PictureCache, AUrlPictureShowsOnlyItsLatestAddressAndLetsGo) {
   EXPECT_TRUE(shown.expired());
 }
 
-// A member's own picture changes in place: the one shown stays until the next arrives, and goes once that fails.
+// A member's own picture changes in place: the one shown stays until the next arrives, and goes once that fails. The
+// same address asked for again joins its download, or takes the pooled picture, and is held once.
 TEST_F(PictureCache, AUrlPictureKeepingWhatItShowsSwapsOnlyOnArrival) {
   const auto picture = ShowControl<UrlPicture>("UrlPicture");
   const auto image = picture->GetComponent<RawImage>();
   const auto width = [&] { return image->GetTexture() ? image->GetTexture()->Width() : 0; };
   picture->SetUrlKeepingShown("old");
+  picture->SetUrlKeepingShown("old");
   Answer("old", 3);
+  EXPECT_THAT(http->asked, ElementsAre("old"));
+  EXPECT_EQ(References("old"), 1);
   picture->SetUrlKeepingShown("new");
   EXPECT_EQ(width(), 3);
   Answer("new", 5);
   EXPECT_EQ(width(), 5);
   EXPECT_EQ(References("old"), 0);
+  const TexturePtr pooled = Texture::Create(6, 6);
+  cache->PullList().at("new").Texture = pooled;
+  picture->SetUrlKeepingShown("new");
+  EXPECT_EQ(width(), 6);
+  EXPECT_EQ(References("new"), 1);
 
   picture->SetUrlKeepingShown("flaky");
-  EXPECT_EQ(width(), 5);
+  EXPECT_EQ(width(), 6);
   Fail("flaky");
   EXPECT_EQ(width(), 0);
   picture->SetUrlKeepingShown("new");

@@ -47,6 +47,8 @@ Panel {
                             radius: 52
                             color: Theme.alpha(Theme.white, 0.35)
 
+                            // With no picture (none yet, or one that failed) the kit's default portrait shows, not
+                            // an empty circle.
                             Avatar { objectName: "Profile_Img"; script: "UrlPicture"; anchors.centerIn: parent; size: 96 }
                         }
                         ColumnLayout {
