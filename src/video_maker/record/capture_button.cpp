@@ -88,7 +88,7 @@ void UIMakeVideo_recoredControlUI::Reset() {
   b_dragingChangeType = false;
   // The watcher is not stopped here: this runs on "setInitStageEvent", which the record panel raises right after the
   // activation that started it, so a stopped watcher would leave the strip undraggable whenever the panel shows.
-  // A drag in progress ends where it is instead.
+  // A drag in progress ends instead, its strip put at the chosen mode's place rather than left halfway.
   if (_dragState == DRAG_STATE::DARG || _dragState == DRAG_STATE::FLICKING) {
     _dragState = DRAG_STATE::READY_DRAG;
     tran_captureType->SetLocalPosition(_curCaptureType == CAPTURE_TYPE::LONGPRESS ? v3_tranCaptureTypeMinPos
