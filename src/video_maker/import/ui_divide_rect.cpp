@@ -165,6 +165,8 @@ void UIDivideRect::OnDrag(const PointerEvent& event) {
 }
 
 // Each upper bound is kept at or above its lower one, since std::clamp is undefined when they cross.
+// The header limits follow a handle once it is placed: taken before, they and so the trim window would stand where the
+// handle was one move earlier, and stay there once it is let go.
 void UIDivideRect::Follow(float wished) {
   switch (curDragTarget) {
     case DRAG_TARGET::LEFT:

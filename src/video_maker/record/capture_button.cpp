@@ -19,8 +19,8 @@ constexpr float kFlickGain = 1.2f;
 constexpr float kFlickDamping = 0.9f;
 constexpr float kFlickPull = 0.4f;
 
-Color TemplateColor(const SceneObject& object, std::string_view name, Color fallback) {
-  return Color::FromArgb(object.Get(name).AsString(), fallback);
+Color TemplateColor(const SceneObject& object, std::string_view name) {
+  return Color::FromArgb(object.Get(name).AsString());
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ void UIMakeVideo_recoredControlUI::Awake() {
   img_recordCircle = Child("img_recordCircle");
   img_recordStroke = Child("img_recordStroke");
   tran_captureType = Child("tran_captureType");
-  c_activeCaptureTypeColor = TemplateColor(self, "c_activeCaptureTypeColor", Color::White());
-  c_deactiveCaptureTypeColor = TemplateColor(self, "c_deactiveCaptureTypeColor", Color::White().WithAlpha(0.5f));
-  c_record_stateStart = TemplateColor(self, "c_record_stateStart", Color::Rgb(0xF03E3E));
-  c_record_stateEnd = TemplateColor(self, "c_record_stateEnd", Color::Rgb(0xFF8787));
+  c_activeCaptureTypeColor = TemplateColor(self, "c_activeCaptureTypeColor");
+  c_deactiveCaptureTypeColor = TemplateColor(self, "c_deactiveCaptureTypeColor");
+  c_record_stateStart = TemplateColor(self, "c_record_stateStart");
+  c_record_stateEnd = TemplateColor(self, "c_record_stateEnd");
   // Taken here rather than on the first frame: the activation, which runs before it, puts the strip back at its
   // starting position, and would move it to the origin before that position was known.
   v3_initTranCapturePos = tran_captureType->LocalPosition();
@@ -86,7 +86,9 @@ void UIMakeVideo_recoredControlUI::OnDisable() {
 void UIMakeVideo_recoredControlUI::Reset() {
   b_completeRecording = false;
   b_dragingChangeType = false;
-  // A drag in progress ends where it is; the watcher goes on, so the strip can be dragged again.
+  // The watcher is not stopped here: this runs on "setInitStageEvent", which the record panel raises right after the
+  // activation that started it, so a stopped watcher would leave the strip undraggable whenever the panel shows.
+  // A drag in progress ends instead, its strip put at the chosen mode's place rather than left halfway.
   if (_dragState == DRAG_STATE::DARG || _dragState == DRAG_STATE::FLICKING) {
     _dragState = DRAG_STATE::READY_DRAG;
     tran_captureType->SetLocalPosition(_curCaptureType == CAPTURE_TYPE::LONGPRESS ? v3_tranCaptureTypeMinPos
@@ -227,6 +229,8 @@ Routine UIMakeVideo_recoredControlUI::WatchDrag() {
   while (true) {
     const auto pointer = Input::Primary();
     if (_dragState == DRAG_STATE::READY_DRAG && pointer.pressed) {
+      // The topmost item under the pointer stands for the ray against the "UI" layer: the canvas's items carry no
+      // colliders or layers here, and the engine answers which one lies under a point.
       const Ref<SceneObject> touched = PointerEvents::ObjectAt(pointer.position);
       if (touched && (touched->IsInside(btn_captureTab->Object().Get()) ||
                       touched->IsInside(btn_captureLongPress->Object().Get()))) {

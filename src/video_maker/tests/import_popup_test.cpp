@@ -84,6 +84,13 @@ class ImportPopup : public AppTest {
     return PlayUntil(
         *app, [this] { return popup->IsCompleteExtractImportMediaFile(); }, 60);
   }
+  // The long clip picked, its frames out and come to rest under the trim bar.
+  void ReadyLongClip() {
+    Pick(InGallery("long.mp4", "walk.mp4"));
+    ASSERT_TRUE(WaitForFrames());
+    app->WaitUntil([&] { return popup->IsReadySnapshotList(); }, 5);
+  }
+  float BarX(const char* image) const { return popup->TrimBar()->Child<RectTransform>(image)->AnchoredPosition().x; }
 
   const ImportClips& clips = SharedImportClips();
   Ref<UIMakeVideo_popupImportMedia> popup;
@@ -256,6 +263,21 @@ TEST_F(ImportPopup, TheTrimBarsHandlesKeepTheirGapStayInsideTheBarAndHoldThePlay
   ASSERT_LT(x("img_left"), 0);
   app->Drag("img_right", {-30, 0}, 5);
   app->WaitUntil([&] { return x("img_left") == 0; }, 1);
+}
+
+// A handle let go inside the bar leaves the window where it stands, not where it stood one move before.
+TEST_F(ImportPopup, TheTrimWindowStartsAndEndsWhereTheHandlesAreLetGo) {
+  ReadyLongClip();
+  const float home = BarX("img_right");
+  app->Drag("img_left", {120, 0}, 4);
+  app->Drag("img_right", {-120, 0}, 4);
+  ASSERT_GT(BarX("img_left"), 0);
+  ASSERT_LT(BarX("img_right"), home);
+  float start = 0;
+  float end = 0;
+  popup->GetVideoTrimInfo(start, end);
+  EXPECT_NEAR(start, 30 * BarX("img_left") / home, 1e-3);
+  EXPECT_NEAR(end, 30 * BarX("img_right") / home, 1e-3);
 }
 
 // The homes are measured once, yet a window made smaller afterwards still springs a handle back to the bar's end.
