@@ -165,6 +165,16 @@ TEST_F(SceneSwitchTest, TheLastManagerToWakeAnswersAndEitherEndEmptiesTheSlot) {
   EXPECT_TRUE(PlainManager::Instance());
 }
 
+// A scene manager added to a sleeping object is not reached until the object wakes.
+TEST_F(SceneSwitchTest, AManagerIsReachedFromTheMomentItWakes) {
+  const auto object = SceneObject::Create("Asleep");
+  object->SetActive(false);
+  const auto manager = object->AddComponent<SceneManager>();
+  EXPECT_FALSE(SceneManager::Instance());
+  object->SetActive(true);
+  EXPECT_EQ(SceneManager::Instance(), manager);
+}
+
 // A run manager's Awake can already reach it; one placed by hand is not registered, so a second one is made beside it.
 struct SelfReaching : MonoDontDestroySingleton<SelfReaching> {
   void Awake() override { reached = Instance(); }
