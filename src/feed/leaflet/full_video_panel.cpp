@@ -139,7 +139,8 @@ void FullVideoPanel::AddEvent() {
       this, [this] { ShowBalance(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()); });
 }
 
-// The banner looks its leaflets' events up in the map data, which the data module keeps once it has been asked.
+// The banner looks its leaflets' events up in the map data, which the data module keeps once it has been asked; nothing
+// else gives the banner any, and without it no leaflet would find its event and no banner would ever come up.
 void FullVideoPanel::LoadMapData() {
   auto* data = DataModule::GetInstance();
   const auto give = [this, data] {

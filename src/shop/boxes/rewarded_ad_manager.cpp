@@ -50,7 +50,8 @@ void RewardedAdManager::OnAdsDidError(const std::string& message) {
   RunContinuation();
 }
 
-// A skip drops the continuation, so that no later notice can open the box or start the game unasked.
+// A skip drops the continuation, so that no later notice can open the box or start the game unasked: the next advert
+// loads after each show, and its load error would otherwise grant the reward the member has just skipped.
 void RewardedAdManager::OnAdsDidFinish(const std::string& placementId, ShowResult result) {
   switch (result) {
     case ShowResult::Finished:

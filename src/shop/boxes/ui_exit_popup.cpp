@@ -5,7 +5,8 @@
 
 namespace Trovi {
 
-// Without the main scene's advert manager there is no advert to wait for, and the app quits at once.
+// Without the main scene's advert manager no advert would ever close, and this popup, which the back key cannot close,
+// would stand for good: the app quits at once instead.
 void UIExitPopUp::Show() {
   UIPopupBase::Show();
   const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();

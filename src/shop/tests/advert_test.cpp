@@ -86,9 +86,12 @@ TEST_F(Adverts, YesToTheQuitPromptShowsTheExitAdvert) {
   EXPECT_TRUE(HasQuit());
 }
 
+// It says nothing of its own under its advert.
 TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {
   StandUpManager();
-  ShowPopup<UIExitPopUp>();
+  const auto popup = ShowPopup<UIExitPopUp>();
+  app->WaitFor("UIExitPopUp");
+  EXPECT_THAT(ScreenReader::Texts(popup->Object().Get()), testing::IsEmpty());
   app->WaitFor("AdvertSheet");
   app->Back();
   EXPECT_FALSE(HasQuit());
