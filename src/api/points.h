@@ -28,7 +28,8 @@ struct GetMyLeafletPoint : ApiContainer<RequestBase, GetMyLeafletPointResponse> 
   void OnReceive(const GetMyLeafletPointResponse& reply) override;
 };
 
-// A promotion code credits the member once, and is spent by the first request that reaches the server.
+// A promotion code is spent by the first request that reaches the server: sent again after a lost answer, it would
+// be refused as used, and the player told that a code which was credited had failed.
 struct ChargeLpointByCpCode : Command<ChargeLpointByCpCodeRequest, ChargeLpointByCpCodeResponse> {
   static constexpr Info kInfo{.type = API_TYPE::ChargeLpointByCpCode, .progressBar = true, .spends = true};
 };
