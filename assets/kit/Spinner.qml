@@ -11,7 +11,8 @@ Panel {
     property bool selfTurning: true
     // On a dark plate of its own, for a spinner over whatever picture or page lies behind it.
     property bool backed: false
-    // It stands for the whole screen, as the busy popup's does: while such a one shows, the others are not drawn.
+    // It stands for the whole screen, as the busy popup's does: while such a one shows, the others are not drawn, since
+    // two waiting looks at once, one over the other, read as two things under way where the player waits for one.
     property bool screenWide: false
     readonly property bool yielding: Theme.screenWaits > 0 && !screenWide
     property bool counted: false

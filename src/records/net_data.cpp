@@ -6,7 +6,8 @@
 
 namespace Trovi::API {
 
-// A count that is no unsigned decimal number, whole, counts as 0: the tag stays in the list.
+// A count that is no unsigned decimal number, whole, counts as 0: the tag stays in the list. The line in the log is
+// the only trace of the bad answer, which would otherwise show as a tag nobody used.
 void PopularityHashTagListNetData::TagData::Init() {
   const char* const end = used_count.data() + used_count.size();
   const auto [stop, error] = std::from_chars(used_count.data(), end, UsedCount);

@@ -87,7 +87,7 @@ BOOST_DESCRIBE_STRUCT(CommonFollowingListNetData, (NetDataBase), (followings))
 
 // A member search answers with its paging alone.
 struct FriendSearchNetData : NetDataBase {
-  VideoPageInfoData page_info;
+  Trovi::PageInfoData page_info;
 };
 BOOST_DESCRIBE_STRUCT(FriendSearchNetData, (NetDataBase), (page_info))
 
@@ -106,7 +106,7 @@ BOOST_DESCRIBE_STRUCT(UserProfileNetData, (NetDataBase),
 
 struct CommonVideoDefailListNetData : NetDataBase {
   std::vector<VideoDetailData> videos;
-  VideoPageInfoData page_info;
+  Trovi::PageInfoData page_info;
 };
 BOOST_DESCRIBE_STRUCT(CommonVideoDefailListNetData, (NetDataBase), (videos, page_info))
 

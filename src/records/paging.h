@@ -37,5 +37,8 @@ namespace Trovi {
 
 // The last row of a cursor page, in the app's namespace: the commands' own record.
 using EndCursorData = API::VideoEndCursorData;
+// The paging of a cursor page as the older screens' records name it: the commands' own record, so the two cannot
+// drift apart. API::PageInfoData is another record, whose cursor is a text.
+using PageInfoData = API::VideoPageInfoData;
 
 }  // namespace Trovi

@@ -383,8 +383,8 @@ void UIFullVideoCell::DeleteClick() {
   if (_data && _data->mine) AskYesNo(kDeleteQuestion, {this, &UIFullVideoCell::DeleteOKClick});
 }
 
-// The video leaves the feed at once, and comes back if the server refuses, so that a video the server kept does not
-// show as deleted.
+// The video leaves the feed at once: the list reloaded in place alone would go on showing and playing the video just
+// deleted. It comes back if the server refuses, so that a video the server kept does not show as deleted.
 void UIFullVideoCell::DeleteOKClick() {
   if (!_data || !_data->mine) return;
   const FeedVideoPtr video = _data;

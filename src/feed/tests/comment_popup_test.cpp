@@ -93,6 +93,23 @@ TEST_F(CommentPopup, ARefusedCommentIsTakenBack) {
   EXPECT_THAT(counts, ElementsAre(std::pair<uint64_t, uint64_t>{46, 3}, std::pair<uint64_t, uint64_t>{46, 2}));
 }
 
+// A video without comments opens on the list's empty look, which the member's first comment takes the place of.
+TEST_F(CommentPopup, AVideoWithoutCommentsShowsItsEmptyLookUntilTheFirstOne) {
+  server.Reply("AI725", R"({"result": "ok", "result_text": "", "comments": []})");
+  server.Reply("AI724", R"({"result": "ok", "result_text": "", "comment_id": 9})");
+  const auto popup = UICommentPopUp::Open(47);
+  app->WaitForIdle();
+  EXPECT_TRUE(popup->Comments().empty());
+  EXPECT_TRUE(app->Sees("ScrollView/ListEmpty"));
+  EXPECT_FALSE(app->Sees("ScrollView/ListLoading"));
+
+  app->Type("InputField", "첫 댓글");
+  app->Tap("Send_Btn");
+  app->WaitForIdle();
+  EXPECT_THAT(Shown(popup), ElementsAre("첫 댓글"));
+  EXPECT_FALSE(app->Sees("ScrollView/ListEmpty"));
+}
+
 // Four lines fit, by line breaks or by wrapping; a fifth puts the last accepted text back. Longer rows grow by a line.
 TEST_F(CommentPopup, AFifthLineIsRefused) {
   const auto popup = Open();

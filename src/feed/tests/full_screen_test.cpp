@@ -226,6 +226,22 @@ TEST_F(FullScreen, RefusedSwitchesOfAnOwnVideoAreTakenBack) {
   EXPECT_EQ(cacheEdits, 0);  // the video list cache hears of likes, comment counts and follows only
 }
 
+// Comments switched off on the member's own video: "N" goes out, the record keeps "false" and the comments stay shut.
+TEST_F(FullScreen, CommentsSwitchedOffOnAnOwnVideoStayOff) {
+  const auto feed = OpenFeed(2, 0, 1, true);
+  const auto cell = CellAtRest(feed);
+  server.Reply("AI750", kOk);
+  app->Tap("Comment_Secret_Toggle");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI750").Value("comment_flag"), "N");
+  EXPECT_EQ(server.LastRequest("AI750").Value("video_idx"), "1000");
+  EXPECT_EQ(cell->Data()->data.comment_flag, "false");
+  EXPECT_FALSE(cell->Child<Toggle>("Comment_Secret_Toggle")->IsOn());
+  app->Tap("Message_Img");
+  Confirm(UIFullVideoCell::kCommentsClosedNotice);
+  EXPECT_TRUE(UIPopupManager::Instance()->GetOpenPopUpList<UICommentPopUp>().empty());
+}
+
 // A deleted video leaves the feed and comes back where it was when the server refuses.
 TEST_F(FullScreen, ADeletedVideoLeavesAndARefusalBringsItBack) {
   const auto feed = OpenFeed(3, 1, 1, true);

@@ -105,8 +105,11 @@ TEST(NetData, EachRecordReadsTheKeysOfItsAnswer) {
 
   const auto search = Read<FriendSearchNetData>(
       R"({"page_info": {"next_page": "true", "end_cursor": {"idx": 77, "regdate": "2026-01-01"}}})");
-  EXPECT_EQ(search.page_info.end_cursor.idx, 77u);
-  EXPECT_EQ(search.page_info.end_cursor.regdate, "2026-01-01");
+  // The older screens' paging record, by its own name.
+  const Trovi::PageInfoData& paging = search.page_info;
+  EXPECT_TRUE(paging.NextPage());
+  EXPECT_EQ(paging.end_cursor.idx, 77u);
+  EXPECT_EQ(paging.end_cursor.regdate, "2026-01-01");
 
   const auto profile = Read<UserProfileNetData>(R"({"mb_profile_img_url": "p", "mb_nick": "나래", "mb_profile": "안녕",
       "mb_follower_cnt": 1, "mb_following_cnt": 2, "mb_like_cnt": 3})");
@@ -124,7 +127,8 @@ TEST(NetData, EachRecordReadsTheKeysOfItsAnswer) {
     EXPECT_EQ(list.videos[0].idx, 8u);
     EXPECT_DOUBLE_EQ(list.videos[0].video_lat, 37.5);
     EXPECT_EQ(list.videos[0].user.mb_nick, "별");
-    EXPECT_EQ(list.page_info.end_cursor.regdate, "r");
+    const Trovi::PageInfoData& listPaging = list.page_info;
+    EXPECT_EQ(listPaging.end_cursor.regdate, "r");
   }
 
   const auto feed = Read<SpreadVideoListNetData>(
