@@ -5,13 +5,20 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "net/images/url_picture.h"
+#include "shop/coupons/coupon_book_utils.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
 
 namespace Trovi {
 
 using Half = UICouponBookCell::CouponData;
+
+namespace {
+
+void SetAlpha(const Ref<Image>& image, double alpha) { image->Object()->Set("opacity", alpha); }
+
+}  // namespace
 
 void UICouponBookCell::Awake() {
   UIBase::Awake();
@@ -20,15 +27,18 @@ void UICouponBookCell::Awake() {
   }
 }
 
-void UICouponBookCell::SetData(int dataIdx, uint16_t available_quantity, UICouponBookPopUp& parent) {
-  for (int i = 0; i < ITEM_COUNT; ++i) {
-    _couponDataArray[i]->SetData(parent.Coupon(dataIdx * ITEM_COUNT + i), dataIdx, available_quantity, parent);
-  }
+void UICouponBookCell::SetData(const std::array<const CouponRecord*, ITEM_COUNT>& dataArray, int dataIdx,
+                               uint16_t available_quantity, UICouponBookPopUp& parent) {
+  for (int i = 0; i < ITEM_COUNT; ++i) _couponDataArray[i]->SetData(dataArray[i], dataIdx, available_quantity, parent);
+}
+
+void UICouponBookCell::SetTexture(const std::string& url, const TexturePtr& texture) {
+  for (const auto& half : _couponDataArray) half->SetTexture(url, texture);
 }
 
 Half::CouponData(Ref<SceneObject> half)
     : _gameObject(std::move(half)),
-      _thumbnailImg(_gameObject->Child<UrlPicture>(THUMNAIL_IMG)),
+      _thumbnailImg(_gameObject->Child<Image>(THUMNAIL_IMG)),
       _couponUsePeriod(_gameObject->Child<Text>(COUPON_USING_PERIOD)),
       _couponTotalCount(_gameObject->Child<Text>(COUPON_TOTAL_COUNT)),
       _couponEventPeriod(_gameObject->Child<Text>(COUPON_EVENT_PERIOD)),
@@ -48,7 +58,7 @@ Half::CouponData(Ref<SceneObject> half)
                             Log::Debug("coupon book claim " + std::to_string(idx) + " " + requestType);
                           }}},
              "TP") {
-  for (int i = 0; i < PIECE_COUNT; ++i) _pieceImages[i] = _gameObject->Child<UrlPicture>(PIECE_IMG + std::to_string(i));
+  for (int i = 0; i < PIECE_COUNT; ++i) _pieceImages[i] = _gameObject->Child<Image>(PIECE_IMG + std::to_string(i));
   _acquiredButton->GetComponent<Button>()->OnClick.Add(this, &Half::RequestGetIllustratedBookStatus);
 }
 
@@ -78,23 +88,48 @@ void Half::SetData(const CouponRecord* record, int dataIdx, uint16_t available_q
   _couponEventPeriod->SetPlainText(record->coupon_event_period_msg);
   _couponTitle->SetPlainText(record->event_name);
   _couponLvText->SetPlainText("LV." + std::to_string(record->level));
-  // A recycled half shows none of the coupon it showed before.
-  _thumbnailImg->SetUrl(record->thumbnail);
-  ShowPieces();
+  ShowKeptPictures(*record, parent);
+  HidePiecesNotHeld();
   _soldOutImg->SetActive(record->coupon_count == 0);
   _acquiredButton->SetActive(false);
   SetAcquiredButton();
 }
 
-// Held pieces show their pictures in their places; pieces not held are clear, and so are places without a piece,
-// which a recycled half would otherwise fill with the pieces of the coupon it showed before. Every held piece shows
-// its picture as it comes, even one whose address an earlier piece shares, which would otherwise stay blank.
-void Half::ShowPieces() {
+// A half bound anew first clears the pictures of the coupon it showed before, which would otherwise stand for this
+// coupon until its own arrive, and for good when a download fails.
+void Half::ShowKeptPictures(const CouponRecord& record, const UICouponBookPopUp& parent) {
+  _thumbnailImg->SetSprite({});
+  for (const auto& image : _pieceImages) image->SetSprite({});
+  if (const TexturePtr texture = parent.GetTexture(record.thumbnail)) SetTexture(record.thumbnail, texture);
+  for (const auto& piece : record.pieces) {
+    const TexturePtr texture = piece.aquired != 0 ? parent.GetTexture(piece.thumbnail) : nullptr;
+    if (texture) SetTexture(piece.thumbnail, texture);
+  }
+}
+
+// Pieces not held are clear, and so are places without a piece, which a recycled half would otherwise fill with the
+// pieces of the coupon it showed before.
+void Half::HidePiecesNotHeld() {
   const CouponRecord* record = Record();
   for (int i = 0; i < PIECE_COUNT; ++i) {
     const bool held = record && i < static_cast<int>(record->pieces.size()) && record->pieces[i].aquired != 0;
-    _pieceImages[i]->SetUrl(held ? record->pieces[i].thumbnail : std::string());
-    _pieceImages[i]->Object()->Set("opacity", held ? 1.0 : 0.0);
+    if (!held) SetAlpha(_pieceImages[i], 0);
+  }
+}
+
+// Every held piece with the address shows the picture, not only the first: pieces that share a picture would
+// otherwise leave all but the first one blank.
+void Half::SetTexture(const std::string& url, const TexturePtr& texture) {
+  const CouponRecord* record = Record();
+  if (!record) return;
+  const Sprite sprite = CouponBookUtils::ConvertTextureToSprite(texture);
+  if (url == record->thumbnail) _thumbnailImg->SetSprite(sprite);
+  const int shown = std::min(static_cast<int>(record->pieces.size()), PIECE_COUNT);
+  for (int i = 0; i < shown; ++i) {
+    const auto& piece = record->pieces[i];
+    if (piece.aquired == 0 || piece.thumbnail != url) continue;
+    _pieceImages[i]->SetSprite(sprite);
+    SetAlpha(_pieceImages[i], 1);
   }
 }
 
@@ -122,7 +157,7 @@ void Half::Claimed() {
   if (CouponRecord* record = Record()) {
     for (auto& piece : record->pieces) piece.aquired = 0;
   }
-  ShowPieces();
+  HidePiecesNotHeld();
   _acquiredButton->SetActive(false);
   if (_parent) _parent->GetCoupon(_dataIdx);
 }

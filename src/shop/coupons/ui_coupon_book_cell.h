@@ -2,19 +2,21 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/ui_base.h"
+#include "engine/scene/texture.h"
 #include "records/coupon_book.h"
 #include "shop/coupons/coupon_claim.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
 namespace Trovi {
 
 class UICouponBookPopUp;
-class UrlPicture;
 
 // A row of the coupon book: two coupons side by side.
 class UICouponBookCell final : public UIBase {
@@ -24,7 +26,8 @@ class UICouponBookCell final : public UIBase {
   static constexpr int ITEM_COUNT = 2;
   static constexpr char ITEM[] = "Item_";
 
-  // One half of a row: one coupon, its pieces and the button that claims it once they are all held.
+  // One half of a row: one coupon, its pieces and the button that claims it once they are all held. Its pictures are
+  // those that the book keeps; the half takes no cache reference of its own.
   class CouponData final : public Tracked {
    public:
     static constexpr char THUMNAIL_IMG[] = "AllImg";
@@ -42,24 +45,27 @@ class UICouponBookCell final : public UIBase {
 
     // `record` is null past the end of the list.
     void SetData(const CouponRecord* record, int dataIdx, uint16_t available_quantity, UICouponBookPopUp& parent);
+    // Shows the picture wherever the bound coupon uses that address.
+    void SetTexture(const std::string& url, const TexturePtr& texture);
     void SetAcquiredButton();
     void RequestGetIllustratedBookStatus();
 
     int DataIdx() const { return _dataIdx; }
     // The popup's record that the half shows, which a claim changes; null when the half is empty.
     CouponRecord* Record() const;
-    Ref<UrlPicture> PieceImage(int i) const { return _pieceImages.at(i); }
-    Ref<UrlPicture> Thumbnail() const { return _thumbnailImg; }
+    Ref<Image> PieceImage(int i) const { return _pieceImages.at(i); }
+    Ref<Image> Thumbnail() const { return _thumbnailImg; }
 
    private:
-    void ShowPieces();
+    void ShowKeptPictures(const CouponRecord& record, const UICouponBookPopUp& parent);
+    void HidePiecesNotHeld();
     void Counted(uint16_t count, const std::string& message);
     void Claimed();
 
     Ref<SceneObject> _gameObject;
-    Ref<UrlPicture> _thumbnailImg;
+    Ref<Image> _thumbnailImg;
     Ref<Text> _couponUsePeriod, _couponTotalCount, _couponEventPeriod, _couponTitle, _couponLvText;
-    std::array<Ref<UrlPicture>, PIECE_COUNT> _pieceImages;
+    std::array<Ref<Image>, PIECE_COUNT> _pieceImages;
     Ref<SceneObject> _acquiredButton;
     Ref<SceneObject> _soldOutImg;
     uint16_t _available_quantity = 0;
@@ -70,7 +76,10 @@ class UICouponBookCell final : public UIBase {
     CouponClaim _claim;
   };
 
-  void SetData(int dataIdx, uint16_t available_quantity, UICouponBookPopUp& parent);
+  // Slot i goes to half i; a null slot hides its half.
+  void SetData(const std::array<const CouponRecord*, ITEM_COUNT>& dataArray, int dataIdx, uint16_t available_quantity,
+               UICouponBookPopUp& parent);
+  void SetTexture(const std::string& url, const TexturePtr& texture);
   CouponData& Half(int i) { return *_couponDataArray.at(i); }
 
  protected:

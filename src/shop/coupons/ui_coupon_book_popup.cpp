@@ -57,6 +57,7 @@ void UICouponBookPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   EventStatusCheckManager::Instance()->UpdateEventMsg.Remove(this, &UICouponBookPopUp::UpdateEvent);
   PlayerInfo::GetInstnace()->ChangeValueCallBack.Remove(this, &UICouponBookPopUp::UpdateLPPointUI);
+  // The strip's picture holds a cache reference, which a popup gives back as it hides.
   _myInfo->DeinitMyInfo();
   _waitRequest.Stop();
 }
@@ -66,6 +67,9 @@ void UICouponBookPopUp::Update() { _myInfo->UpdateBattery(); }
 void UICouponBookPopUp::OnDestroy() {
   UIPopupBase::OnDestroy();
   ReleaseTextures();
+  if (!EventStatusCheckManager::IsNull()) {
+    EventStatusCheckManager::Instance()->UpdateEventMsg.Remove(this, &UICouponBookPopUp::UpdateEvent);
+  }
 }
 
 void UICouponBookPopUp::UpdateLPPointUI() { _myInfo->UpdateMyInfo(); }
@@ -86,6 +90,7 @@ void UICouponBookPopUp::CompleteCouponList(const API::GetIllustratedBookListResp
   _cellCount = count / 2 + count % 2;
   InitTexture();
   ShowAvailableQuantity();
+  // Every list of the app has an empty look; without it an event with no coupons would leave a blank page.
   _scroller->ShowLooks({.empty = count == 0});
   _scroller->Reload();
   _scroller->JumpTo(0, {.view = 0, .cell = 0.01f});
@@ -140,10 +145,11 @@ TexturePtr UICouponBookPopUp::GetTexture(const std::string& url) const {
   return kept == _textureList.end() || kept->second.empty() ? nullptr : kept->second.front();
 }
 
-// A failed download holds no reference. The halves' pictures wait on the same download and show it themselves.
+// A failed download holds no reference.
 void UICouponBookPopUp::OnCompleteDownLoad(const SnapShotDownloadManager::DownLoadCompleteData& download) {
   if (download.URL.empty() || !download.Texture) return;
   AddTexture(download.URL, download.Texture);
+  for (const auto& cell : _scroller->VisibleCells<UICouponBookCell>()) cell->SetTexture(download.URL, download.Texture);
 }
 
 // The event status's count, not the list's own.
@@ -182,8 +188,10 @@ int UICouponBookPopUp::GetNumberOfCells(RecyclingList& /*list*/) { return _cellC
 float UICouponBookPopUp::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/) { return _cellViewHeight; }
 
 Ref<Component> UICouponBookPopUp::GetCellView(RecyclingList& list, int dataIndex) {
+  const std::array<const CouponData*, UICouponBookCell::ITEM_COUNT> pair{Coupon(2 * dataIndex),
+                                                                         Coupon(2 * dataIndex + 1)};
   const auto cell = list.TakeCell<UICouponBookCell>(_cellView);
-  cell->SetData(dataIndex, _illustratedBookData ? _illustratedBookData->available_quantity : 0, *this);
+  cell->SetData(pair, dataIndex, _illustratedBookData ? _illustratedBookData->available_quantity : 0, *this);
   return cell;
 }
 

@@ -25,7 +25,7 @@ class MyInfoBase;
 // The coupon book of the basketball event: its coupons two to a row with the pieces held, under the member's
 // summary and the coupon chances left. The list is asked for at opening and again every ten minutes while it is open.
 // The book takes every picture of its list from the scene's cache as the list arrives, rows not shown included, and
-// gives each reference back with the next list or when it goes; the halves show those pictures through their own.
+// gives each reference back with the next list or when it goes; the halves show the pictures that it keeps.
 class UICouponBookPopUp final : public UIPopupBase, public ListSource {
  public:
   using CouponData = API::GetIllustratedBookListResponse::CouponData;

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/popup/ui_popup_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
 #include "net/images/snapshot_download_manager.h"
-#include "net/images/url_picture.h"
 #include "shop/coupons/ui_coupon_book_cell.h"
 #include "shop/coupons/ui_coupon_book_event_tab.h"
 #include "shop/coupons/ui_coupon_book_popup.h"
@@ -79,27 +79,48 @@ TEST_F(CouponBookTest, TheListComesInRowsOfTwoAndIsAskedForAgainEveryTenMinutes)
   EXPECT_EQ(server.Count("AI501"), 2);
 }
 
-TEST_F(CouponBookTest, AHalfShowsOnlyItsOwnRecordsPictures) {
+TEST_F(CouponBookTest, AHalfShowsOnlyItsOwnRecordsPicturesFromTheBooksTable) {
   auto& half = Row(0)->Half(0);
   const auto* chicken = book->Coupon(0);
   const auto* coffee = book->Coupon(2);
   ASSERT_EQ(half.Record(), chicken);
-  EXPECT_EQ(half.PieceImage(0)->Url(), chicken->pieces[0].thumbnail);
   EXPECT_TRUE(half.Record() && half.Record()->coupon_count == 20);
+  app->WaitUntil([&] { return half.Thumbnail()->GetTexture() && half.PieceImage(0)->GetTexture(); });
+  EXPECT_EQ(half.Thumbnail()->GetTexture(), book->GetTexture(chicken->thumbnail));
+  EXPECT_EQ(half.PieceImage(0)->GetTexture(), book->GetTexture(chicken->pieces[0].thumbnail));
+  EXPECT_EQ(References(chicken->thumbnail), 1) << "the half shows the book's picture and takes no reference itself";
 
   // Recycled for the coffee, of which only the second piece is held: no chicken piece stays behind.
+  app->WaitUntil([&] { return book->GetTexture(coffee->thumbnail) && book->GetTexture(coffee->pieces[1].thumbnail); });
   half.SetData(coffee, 1, 5, *book);
-  EXPECT_EQ(half.Thumbnail()->Url(), coffee->thumbnail);
-  EXPECT_EQ(half.PieceImage(0)->Url(), "");
+  EXPECT_EQ(half.Thumbnail()->GetTexture(), book->GetTexture(coffee->thumbnail));
+  EXPECT_FALSE(half.PieceImage(0)->GetTexture());
   EXPECT_EQ(half.PieceImage(0)->Object()->Get("opacity").AsDouble(), 0);
-  EXPECT_EQ(half.PieceImage(1)->Url(), coffee->pieces[1].thumbnail);
-  EXPECT_EQ(half.PieceImage(3)->Url(), "");
+  EXPECT_EQ(half.PieceImage(1)->GetTexture(), book->GetTexture(coffee->pieces[1].thumbnail));
+  EXPECT_EQ(half.PieceImage(1)->Object()->Get("opacity").AsDouble(), 1);
+  EXPECT_FALSE(half.PieceImage(3)->GetTexture());
   EXPECT_FALSE(Part(0, 1, "AcquireButton")->ActiveSelf());
 
   // The same record again redraws nothing, even with a count changed behind it.
   book->Coupon(2)->coupon_total_count_msg = "바뀜";
   half.SetData(coffee, 1, 5, *book);
   EXPECT_NE(Part(0, 1, "TotalCount")->Get("text").AsString(), "바뀜");
+}
+
+// Two held pieces share a picture that is not in the cache yet: the one download shows on both.
+TEST_F(CouponBookTest, APictureThatArrivesLaterShowsOnEveryHeldPieceOfItsAddress) {
+  const std::string shared = book->Coupon(2)->pieces[0].thumbnail;
+  NextList(R"({"result": "ok", "result_text": "", "available_quantity": 5, "couponList": [{"idx": 1,
+    "coupon_count": 1, "thumbnail": "", "pieces": [{"id": 0, "aquired": 1, "thumbnail": ")" +
+           shared + R"("},
+    {"id": 1, "aquired": 1, "thumbnail": ")" +
+           shared + R"("}, {"id": 2, "aquired": 0, "thumbnail": ")" + shared + R"("}]}]})");
+  auto& half = Row(0)->Half(0);
+  app->WaitUntil([&] { return half.PieceImage(0)->GetTexture() != nullptr; });
+  EXPECT_EQ(half.PieceImage(1)->GetTexture(), half.PieceImage(0)->GetTexture());
+  EXPECT_EQ(half.PieceImage(1)->Object()->Get("opacity").AsDouble(), 1);
+  EXPECT_FALSE(half.PieceImage(2)->GetTexture()) << "a piece not held stays clear";
+  EXPECT_EQ(half.PieceImage(2)->Object()->Get("opacity").AsDouble(), 0);
 }
 
 TEST_F(CouponBookTest, TheBookHoldsEveryPictureOfItsListUntilTheNextListOrItsEnd) {

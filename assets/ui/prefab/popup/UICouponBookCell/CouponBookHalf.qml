@@ -13,16 +13,18 @@ Card {
         Layout.preferredWidth: 256
         Layout.preferredHeight: 256
 
-        UrlPicture { objectName: "AllImg"; anchors.fill: parent; radius: 24; opacity: 0.3 }
+        // The coupon's place until its picture comes.
+        Rectangle { anchors.fill: parent; radius: 24; color: Theme.fill }
+        Picture { objectName: "AllImg"; anchors.fill: parent; radius: 24; fit: "cover"; opacity: 0.3 }
         Grid {
             anchors.fill: parent
             columns: 2
             spacing: 4
 
-            UrlPicture { objectName: "PieceImg_0"; width: 126; height: 126; radius: 12 }
-            UrlPicture { objectName: "PieceImg_1"; width: 126; height: 126; radius: 12 }
-            UrlPicture { objectName: "PieceImg_2"; width: 126; height: 126; radius: 12 }
-            UrlPicture { objectName: "PieceImg_3"; width: 126; height: 126; radius: 12 }
+            Picture { objectName: "PieceImg_0"; width: 126; height: 126; radius: 12; fit: "cover" }
+            Picture { objectName: "PieceImg_1"; width: 126; height: 126; radius: 12; fit: "cover" }
+            Picture { objectName: "PieceImg_2"; width: 126; height: 126; radius: 12; fit: "cover" }
+            Picture { objectName: "PieceImg_3"; width: 126; height: 126; radius: 12; fit: "cover" }
         }
         Panel {
             objectName: "SoldoutEventImage"
