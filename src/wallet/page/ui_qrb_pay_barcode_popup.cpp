@@ -105,6 +105,7 @@ void UIQRBPayBarcodePopUp::Init() {
 void UIQRBPayBarcodePopUp::Show(const UIQRBPayBarcodePopUpParam& parameter) {
   UIPopupBase::Show();
   _cardType = parameter.CardType;
+  // Here and in the store list: before the configuration has come it is null, and reading it would crash the app.
   const auto config = GlobalConfig::GetInstance()->Config;
   _usageGuideDescText->SetPlainText(config ? config->using_help : "");
   UpdateLPPoint();

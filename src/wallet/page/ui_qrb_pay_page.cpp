@@ -79,9 +79,7 @@ void QRBPayCardPanel::InitializeCardToggle() {
   _scroller->Reload();
 }
 
-void QRBPayCardPanel::OnEnable() {
-  if (_parent->Object()->ActiveInHierarchy()) _parent->StartRoutine(CheckScrollerPosition());
-}
+void QRBPayCardPanel::OnEnable() { _parent->StartRoutine(CheckScrollerPosition()); }
 
 void QRBPayCardPanel::OnDisable() { _parent->StopAllRoutines(); }
 
@@ -183,26 +181,24 @@ void UIQRBPayPage::Awake() {
 void UIQRBPayPage::Start() {
   UpdateLPPointNAvailableBuyCouponCount();
   ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::QrbPay);
-  for (const auto& panel : _qrbPayPanelArray) panel->Start();
+  ForEachPanel(&QRBPayPanelBase::Start);
 }
 
-void UIQRBPayPage::OnEnable() {
-  for (const auto& panel : _qrbPayPanelArray) {
-    if (panel) panel->OnEnable();
-  }
-}
+void UIQRBPayPage::OnEnable() { ForEachPanel(&QRBPayPanelBase::OnEnable); }
 
-void UIQRBPayPage::OnDisable() {
-  for (const auto& panel : _qrbPayPanelArray) {
-    if (panel) panel->OnDisable();
-  }
-}
+void UIQRBPayPage::OnDisable() { ForEachPanel(&QRBPayPanelBase::OnDisable); }
 
 void UIQRBPayPage::OnDestroy() {
-  for (const auto& panel : _qrbPayPanelArray) {
-    if (panel) panel->OnDestroy();
-  }
+  ForEachPanel(&QRBPayPanelBase::OnDestroy);
   _whileAlive.End();
+}
+
+// A creation step that failed part-way (a layout without one of its named children) leaves panels unmade; the page's
+// start, enable, disable and destroy still run, and a missing panel would take the whole app down with them.
+void UIQRBPayPage::ForEachPanel(void (QRBPayPanelBase::*operation)()) {
+  for (const auto& panel : _qrbPayPanelArray) {
+    if (panel) (*panel.*operation)();
+  }
 }
 
 void UIQRBPayPage::UpdateLPPointNAvailableBuyCouponCount() {

@@ -113,6 +113,7 @@ class UIQRBPayPage final : public MainScenePageBase {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void ForEachPanel(void (QRBPayPanelBase::*operation)());
 
   Ref<Text> _availableBuyCouponText;
   Ref<Text> _lpPointText;

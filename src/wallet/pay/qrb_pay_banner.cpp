@@ -45,6 +45,7 @@ void QRBPayBanner::OnEnable() {
     banners->OnDownLoadBannerFailed.Add(this, &QRBPayBanner::StopLoading);
     if (banners->HasFailed()) StopLoading();
   }
+  // A picture that came while the strip was covered is heard of by no one, and its banner would stay bare.
   CatchUpBannerPictures(_banners);
   StartWatcher();
 }
@@ -96,7 +97,7 @@ void QRBPayBanner::InitializeBannerRange() {
 void QRBPayBanner::StartWatcher() {
   _watcher.Stop();
   _timer.Stop();
-  if (_parent->Object()->ActiveInHierarchy()) _watcher = _parent->StartRoutine(CheckScrollerPosition());
+  _watcher = _parent->StartRoutine(CheckScrollerPosition());
 }
 
 Routine QRBPayBanner::CheckScrollerPosition() {

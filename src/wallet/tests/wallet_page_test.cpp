@@ -618,6 +618,22 @@ TEST_F(PayPage, TheCouponNoticeTakesOverAnOpenNotice) {
   EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>(), 1);
 }
 
+// A pay page whose layout lacks its named children logs what is missing, and its start, enable, disable and destroy
+// run on without the panels that were never made: logged faults, not a crash.
+TEST_F(AppTest, APayPageWithoutItsLayoutLogsTheFaultAndGoesOn) {
+  SignIn();
+  app->ExpectFault("has no child \"LPPoint_Text\"");
+  app->ExpectFault("Used a null or destroyed engine::Text");
+  const auto object = SceneObject::Create("Pay_Without_Layout");
+  const auto page = object->AddComponent<UIQRBPayPage>();
+  app->Step(2);
+  object->SetActive(false);
+  object->SetActive(true);
+  object->Destroy();
+  app->Step(2);
+  EXPECT_FALSE(page);
+}
+
 // The GS25 card asks for its own barcode and lists its own stores, the first one selected; the countdown counts real
 // time, so a tutorial's stopped clock does not keep a barcode alive.
 TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
