@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "main/battery/battery_manager.h"
 #include "main/older/hearts/have_heart_file.h"
 #include "main/older/hearts/ui_heart_system.h"
 #include "main/older/hearts/ui_main_heart_gauge_popup.h"
@@ -119,6 +120,17 @@ TEST_F(HeartTest, EveryHeartSystemChargesByTheLatestCycle) {
   app->WaitUntil([&] { return placed->IsLoadCompleted(); }, 10);
   EXPECT_EQ(UIHeartSystem::GetInstance(), hearts);
   EXPECT_NEAR(hearts->GetChargeHeartPercent(), 30.0 / 300, 3.0 / 300);
+}
+
+// The battery manager asks for the same status; the gauge's own request takes no reply from it.
+TEST_F(HeartTest, TheGaugeAndTheBatteryManagerEachHaveTheirStatusWhenBothWait) {
+  server.Delay("AI211", 300, 2);
+  const auto batteries = BatteryManager::Instance();
+  batteries->ReqeustGetBatteryStatus();
+  const auto hearts = UIHeartSystem::GetInstance();
+  app->WaitUntil([&] { return hearts->IsLoadCompleted(); }, 10);
+  app->WaitUntil([&] { return batteries->Data().battery_quantity > 0; }, 10);
+  EXPECT_EQ(hearts->_i_haveHeartCnt(), static_cast<int>(batteries->Data().battery_quantity));
 }
 
 TEST_F(HeartTest, ACountAboveTheMostFillsEveryHeartAndAddsNone) {

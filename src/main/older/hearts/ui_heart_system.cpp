@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "api/battery.h"
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "core/singleton.h"
@@ -14,7 +13,6 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/ui/image.h"
-#include "net/command/web_net_manager.h"
 #include "platform/files.h"
 
 namespace Trovi {
@@ -60,9 +58,8 @@ void UIHeartSystem::OnAfterLoginEvent(const CustomEvent&) { LoadStatus(); }
 void UIHeartSystem::LoadStatus() {
   date_serverSystemTime = GlobalConfig::GetInstance()->_serverSystemTime();
   date_clientSystemTime = DateTime::Now();
-  auto& api = GetApi<API::GetBatteryStatus>();
-  api.CompleteMsg = {this, &UIHeartSystem::CompleteGetBatteryStatus};
-  api.Request();
+  _status.CompleteMsg = {this, &UIHeartSystem::CompleteGetBatteryStatus};
+  _status.Request();
 }
 
 DateTime UIHeartSystem::CurrentServerTime() const {

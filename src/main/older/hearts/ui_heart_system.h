@@ -6,22 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "api/battery.h"
 #include "core/events/event_dispatcher.h"
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/routine.h"
 #include "main/older/hearts/have_heart_file.h"
+#include "net/command/call.h"
 
 namespace engine {
 class Image;
 }
 
 namespace Trovi {
-
-namespace API {
-struct GetBatteryStatusResponse;
-}
 
 // The older main screen's gauge of up to three hearts, one more every charging cycle. The count comes from the
 // server's battery status; the count and the start of the cycle under way are kept in a file, so that paying a heart
@@ -94,6 +92,9 @@ class UIHeartSystem final : public EventDispatcher {
   DateTime date_clientSystemTime;
   RoutineHandle ExecChkChargeRemainTimeCoroutine;
   bool b_loadCompleted = false;
+  // Its own request: the battery manager waits for the same status, and the shared command's one handler would give
+  // its reply to whichever asked last, leaving the other without a count.
+  Call<API::GetBatteryStatus> _status;
 };
 
 }  // namespace Trovi
