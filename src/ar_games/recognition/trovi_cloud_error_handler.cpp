@@ -110,19 +110,18 @@ void TroviCloudErrorHandler::OnUpdateError(int code) {
   ShowError("OnUpdateError() - Update Error: ", error->status);
 }
 
-// A code that neither table knows leaves the last error's title and decorated message as they were, so its own status
-// name is put before them.
 void TroviCloudErrorHandler::SetError(const char* title, const char* message) {
   errorTitle = title;
   errorMsg = message;
 }
 
+// A code that neither table knows leaves the last error's title and decorated message as they were, so its own status
+// name is put before them.
 void TroviCloudErrorHandler::ShowError(const char* logPrefix, const std::string& statusName) {
   std::string words = statusName;
   std::replace(words.begin(), words.end(), '_', ' ');
   errorMsg = "<color=red>" + words + "</color>\n\n" + errorMsg;
   Log::Error(logPrefix + statusName + "\n\n" + WithoutColourTags(errorMsg));
-  UINoticePopUp::Param().InitNotice();
   ShowPopup<UINoticePopUp>({.Message = errorMsg, .Title = errorTitle});
 }
 

@@ -423,6 +423,8 @@ TEST_F(ObjectRecognitionTest, TheProductIsFoundInAMediaFile) {
       10);
   ASSERT_TRUE(cloudTarget->GetComponent<ImageTrackable>());
   EXPECT_EQ(cloudTarget->GetComponent<ImageTrackable>()->TrackableName, "choco_muffin");
+  EXPECT_FALSE(SceneObject::FindAnywhere<CloudRecoBehaviour>()->CloudRecoEnabled())
+      << "the first result ends the search";
 }
 
 TEST_F(ObjectRecognitionTest, AnotherProductIsRefusedAndTheSearchEndsAsATimeOut) {
