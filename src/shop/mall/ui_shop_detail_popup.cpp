@@ -16,6 +16,13 @@
 namespace Trovi {
 
 using POPUP_TYPE = UIShopDetailPopUp::POPUP_TYPE;
+using SHOP_SUB_STATE = UIShopDetailPopUp::SHOP_SUB_STATE;
+
+namespace {
+
+size_t Slot(SHOP_SUB_STATE mode) { return static_cast<size_t>(mode); }
+
+}  // namespace
 
 // A coupon, bought or entered without a confirmation. The server alone weighs the month's rights and the stock.
 class LeafletMallSubState final : public UIShopDetailPopUp::ShopSubState {
@@ -60,20 +67,21 @@ void UIShopDetailPopUp::Init() {
   _buyText = Child<Button>(BUY_BTN);
   _buyText->OnClick.Add(this, &UIShopDetailPopUp::ClickBuyButton);
   Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UIShopDetailPopUp::CloseClick);
-  _shopStateArray[0] = std::make_unique<LeafletMallSubState>(*this);
-  _shopStateArray[1] = std::make_unique<ADSubState>(*this);
+  _shopStateArray[Slot(SHOP_SUB_STATE::LEAFLET_MALL_TYPE)] = std::make_unique<LeafletMallSubState>(*this);
+  _shopStateArray[Slot(SHOP_SUB_STATE::AD_TYPE)] = std::make_unique<ADSubState>(*this);
 }
 
 void UIShopDetailPopUp::Show(const UIShopDetailPopUpParam& parameter) {
   UIPopupBase::Show();
   const auto type = static_cast<size_t>(parameter.PopUpType);
+  // A type past the three titles would read past their table: the popup shows as it was, its button as it did.
   if (type >= _typeTextArray.size()) return;
   _buyText->SetLabel(_typeTextArray[type]);
   _title->SetPlainText(_typeTextArray[type]);
   // A record of the other kind would be misread as this type's: the popup keeps its last mode instead.
   const bool advert = parameter.PopUpType == POPUP_TYPE::AD_PRATICIPATION_TYPE;
   if (advert != std::holds_alternative<ADData>(parameter.Data)) return;
-  _curShopState = _shopStateArray[advert ? 1 : 0].get();
+  _curShopState = _shopStateArray[Slot(advert ? SHOP_SUB_STATE::AD_TYPE : SHOP_SUB_STATE::LEAFLET_MALL_TYPE)].get();
   _curShopState->SetData(parameter);
 }
 

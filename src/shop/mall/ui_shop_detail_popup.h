@@ -68,6 +68,7 @@ class UIShopDetailPopUp final : public UIPopupBase {
   void Show(const UIShopDetailPopUpParam& parameter);
   void ClickBuyButton();
   void CloseClick() { Close(); }
+  // There is no SetTexture for a picture that arrives late: the popup's picture loads its own address.
 
  private:
   friend class LeafletMallSubState;
@@ -81,7 +82,7 @@ class UIShopDetailPopUp final : public UIPopupBase {
   Ref<Text> _entryText;
   Ref<UrlPicture> _iconImg;
   Ref<Text> _detailMsg;
-  std::array<std::unique_ptr<ShopSubState>, 2> _shopStateArray;
+  std::array<std::unique_ptr<ShopSubState>, static_cast<size_t>(SHOP_SUB_STATE::MAX_TYPE)> _shopStateArray;
   ShopSubState* _curShopState = nullptr;
 };
 

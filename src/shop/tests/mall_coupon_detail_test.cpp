@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
@@ -10,6 +12,7 @@
 #include "shop/adverts/ui_interstitial_ad_popup.h"
 #include "shop/boxes/ui_entry_coupon_result_popup.h"
 #include "shop/mall/ui_leaflet_mall_coupon_detail_popup.h"
+#include "shop/mall/ui_leaflet_mall_coupon_list_popup.h"
 #include "shop/mall/ui_shop_detail_popup.h"
 #include "support/app/app_test.h"
 #include "wallet/vip/ui_vip_info_popup.h"
@@ -233,6 +236,39 @@ TEST_F(CouponDetail, TheShopDetailPopupShowsAnOfferWhoseButtonDoesNothing) {
   app->WaitForIdle();
   EXPECT_EQ(server.Codes().size(), before);
   EXPECT_TRUE(app->Sees("UIShopDetailPopUp"));
+  app->Tap("Close_Btn");
+  app->WaitUntilGone("UIShopDetailPopUp");
+
+  // A type past the three titles opens the popup untitled, with a button that sends nothing.
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::MAX_TYPE});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("Title_Text"), "");
+  app->Tap("Buy_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Codes().size(), before);
+}
+
+// Sold out at the server, the coupon leaves the list popup that opened the detail; a purchase before leaves it there.
+TEST_F(CouponDetail, TheShopDetailPopupsSoldOutReplyTakesTheCouponOutOfItsOpener) {
+  const auto list = ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = 1});
+  app->WaitForIdle();
+  const auto is103 = [](const UIShopDetailPopUp::CouponData& coupon) { return coupon.id == 103; };
+  const auto listed = [&] { return std::ranges::any_of(list->Shown(), is103); };
+  ASSERT_TRUE(listed());
+  const auto coupon = *std::ranges::find_if(list->Shown(), is103);
+  using Type = UIShopDetailPopUp::POPUP_TYPE;
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::BUY_TYPE, .Parent = list, .Data = coupon});
+  app->Tap("구매하기 21000");
+  Confirm("반반 치킨 + 콜라\n 구매 성공!");
+  EXPECT_TRUE(listed());
+
+  ShowPopup<UIShopDetailPopUp>({.PopUpType = Type::BUY_TYPE, .Parent = list, .Data = coupon});
+  app->Tap("구매하기 21000");
+  Confirm("판매가 모두 완료된 상품입니다.");
+  EXPECT_FALSE(listed());
+  EXPECT_FALSE(app->Sees("UIShopDetailPopUp"));
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 29000u);
+  EXPECT_EQ(server.Count("AI304"), 2);
 }
 
 }  // namespace

@@ -16,8 +16,16 @@ Sheet {
         Layout.preferredHeight: 320
         radius: Theme.cardRadius
         color: Theme.fill
-        Icon { anchors.centerIn: parent; name: "redeem"; size: 72; color: Theme.faintInk }
-        UrlPicture { objectName: "Icon_Img"; anchors.fill: parent; radius: Theme.cardRadius; fit: "contain" }
+        UrlPicture {
+            id: picture
+            objectName: "Icon_Img"
+            anchors.fill: parent
+            radius: Theme.cardRadius
+            fit: "contain"
+
+            // Until the picture arrives, and in its place when there is none, so that the frame is never an empty box.
+            Icon { anchors.centerIn: parent; visible: picture.source === ""; name: "redeem"; size: 72; color: Theme.faintInk }
+        }
     }
     Heading { objectName: "ItemTitle_Text"; Layout.fillWidth: true; lines: 2 }
     RowLayout {
@@ -25,7 +33,6 @@ Sheet {
         spacing: Theme.gap
         SubLabel { objectName: "Day_Text"; Layout.fillWidth: true; lines: 1 }
         Label { objectName: "LP_Text"; bold: true; color: Theme.pointsDeep; lines: 1 }
-        Caption { text: "TP" }
     }
     Scroll {
         objectName: "Scroll_View"
