@@ -33,6 +33,8 @@ Sheet {
         spacing: Theme.gap
         SubLabel { objectName: "Day_Text"; Layout.fillWidth: true; lines: 1 }
         Label { objectName: "LP_Text"; bold: true; color: Theme.pointsDeep; lines: 1 }
+        // The unit, as the coupon detail writes it: a bare figure would not say that it counts points.
+        Caption { text: "TP" }
     }
     Scroll {
         objectName: "Scroll_View"
