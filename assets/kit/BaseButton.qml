@@ -17,6 +17,8 @@ TapArea {
     property int size: small ? Theme.secondarySize : Theme.bodySize
     property bool bold: true
     property real padding: small ? 24 : Theme.margin
+    // Names the label, for a script that writes coloured words on it, which the button's own text shows as written.
+    property string labelName
 
     readonly property color shownInk: interactable ? ink : disabledInk
     readonly property real iconRoom: icon ? glyph.size + (text ? 8 : 0) : 0
@@ -49,6 +51,7 @@ TapArea {
         Label {
             id: label
 
+            objectName: button.labelName
             x: (parent.width - width + (button.iconAfter ? -1 : 1) * button.iconRoom) / 2
             width: Math.min(Math.ceil(implicitWidth), parent.width - button.iconRoom - 2 * Theme.gap)
             height: parent.height - 2

@@ -24,6 +24,7 @@ void OpenCouponDetail(bool enableBuy) {
   auto& param = UILeafletMallCouponDetailPopUp::Param();
   param = {};
   param.Data = chicken->subCategory[0].couponList[0];
+  param.Texture = param.Data.img;
   param.EnableBuy = enableBuy;
   ShowPopup<UILeafletMallCouponDetailPopUp>(param);
 }

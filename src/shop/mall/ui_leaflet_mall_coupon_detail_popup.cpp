@@ -39,6 +39,8 @@ void UILeafletMallCouponDetailPopUp::Init() {
   _itemTitleText = Child<Text>(ITEM_TITLE_TEXT);
   _dayText = Child<Text>(DAY_TEXT);
   _detailMsg = Child<Text>(DETAIL_MESSAGE);
+  _entryButtonText = Child<Text>(ENTRY_TEXT);
+  _buyButtonText = Child<Text>(BUY_TEXT);
   _priceText = Child<Text>(PRICE_TEXT);
   _closeButton = Child(CLOSE_BTN);
   Child<Button>(CLOSE_BTN)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickCloseButton);
@@ -46,9 +48,8 @@ void UILeafletMallCouponDetailPopUp::Init() {
   Child<Button>(ENTRY_BUTTON)->OnClick.Add(this, &UILeafletMallCouponDetailPopUp::ClickEntryButton);
 }
 
-// Prices are plain digits here, grouped nowhere. The buttons' prices go without their yellow colour tag: a button's
-// label is plain text and would show the tag as written. The template lays out the two buttons whether or not the
-// main tutorial runs.
+// Prices are plain digits here, grouped nowhere. The template lays out the two buttons whether or not the main tutorial
+// runs.
 void UILeafletMallCouponDetailPopUp::Show(const UILeafletMallCouponDetailPopUpParam& parameter) {
   UIPopupBase::Show();
   _couponData = parameter.Data;
@@ -58,10 +59,10 @@ void UILeafletMallCouponDetailPopUp::Show(const UILeafletMallCouponDetailPopUpPa
   _itemTitleText->SetPlainText(_couponData.title);
   _dayText->SetPlainText(_couponData.untilDate);
   _detailMsg->SetPlainText(_couponData.saleMsg);
-  _iconImg->SetUrl(parameter.Texture.empty() ? _couponData.img : parameter.Texture);
+  _iconImg->SetUrl(parameter.Texture);
   _priceText->SetPlainText(std::to_string(_couponData.buyLeafletPoint) + " TP");
-  Child<Button>(ENTRY_BUTTON)->SetLabel(Format("{0} ({1})", ENTRY, _couponData.entryLeafletPoint));
-  Child<Button>(BUY_BUTTON)->SetLabel(Format("{0} ({1})", BUY, _couponData.buyLeafletPoint));
+  _entryButtonText->SetText(Format("{0} <color=#ffd400>({1})</color>", ENTRY, _couponData.entryLeafletPoint));
+  _buyButtonText->SetText(Format("{0} <color=#ffd400>({1})</color>", BUY, _couponData.buyLeafletPoint));
 }
 
 void UILeafletMallCouponDetailPopUp::ClickBuyButton() {

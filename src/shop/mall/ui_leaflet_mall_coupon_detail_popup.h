@@ -29,7 +29,8 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
   static constexpr const char* DETAIL_MESSAGE = "Msg_Text";
   static constexpr const char* ICON_IMG = "Icon_Img";
   static constexpr const char* CLOSE_BTN = "Close_Btn";
-  // The kit's buttons carry their own label, so the two prices are set on the buttons, with no text child of their own.
+  static constexpr const char* ENTRY_TEXT = "Entry_Text";
+  static constexpr const char* BUY_TEXT = "Buy_Text";
   static constexpr const char* BUY_BUTTON = "Buy_Btn";
   static constexpr const char* ENTRY_BUTTON = "Entry_Btn";
   static constexpr const char* PRICE_TEXT = "Price_Text";
@@ -86,6 +87,8 @@ class UILeafletMallCouponDetailPopUp final : public UIPopupBase {
   Ref<Text> _itemTitleText;
   Ref<Text> _dayText;
   Ref<Text> _detailMsg;
+  Ref<Text> _entryButtonText;
+  Ref<Text> _buyButtonText;
   Ref<Text> _priceText;
   Ref<SceneObject> _closeButton;
 };

@@ -44,6 +44,7 @@ class CouponDetail : public AppTest {
         if (coupon.id == couponId) param.Data = coupon;
       }
     }
+    param.Texture = param.Data.img;  // as both openers hand it
     param.EnableBuy = enableBuy;
     param.Parent = {this, [this](const Popup::CouponData& coupon) { removed.push_back(coupon.id); }};
     param.Cell = {this, [this](uint32_t left) { remaining.push_back(left); }};
@@ -60,6 +61,19 @@ class CouponDetail : public AppTest {
   std::vector<uint64_t> removed;
   std::vector<uint32_t> remaining;
 };
+
+// The coupon's own words and the two prices, each button's price in yellow; the popup adds no words of its own.
+TEST_F(CouponDetail, ShowsTheCouponAndEachButtonsPriceInYellow) {
+  Open(103, true);
+  const auto popup = FindOpenPopup<Popup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Child<Text>(Popup::ENTRY_TEXT)->Value(), "응모하기 <color=#ffd400>(210)</color>");
+  EXPECT_EQ(popup->Child<Text>(Popup::BUY_TEXT)->Value(), "구매하기 <color=#ffd400>(21000)</color>");
+  EXPECT_EQ(app->TextOf("UILeafletMallCouponDetailPopUp"),
+            "반반 치킨 + 콜라\n구매일로부터 30일\n21000 TP\n전국 꼬꼬마을 매장에서 사용할 수 있습니다.\n"
+            "응모하기 (210)\n구매하기 (21000)");
+  EXPECT_EQ(popup->Child<UrlPicture>(Popup::ICON_IMG)->Url(), server.Url() + "/pictures/coupon/chicken.png");
+}
 
 TEST_F(CouponDetail, APurchaseMovesBalanceRightsStockAndInventoryOnceAndTheNextFindsItSoldOut) {
   Open(103, true);

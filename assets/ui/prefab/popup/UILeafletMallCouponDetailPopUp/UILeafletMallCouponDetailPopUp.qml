@@ -5,11 +5,10 @@ import kit
 // One coupon of the leaflet mall, bought outright or entered in its raffle for points.
 Sheet {
     script: "UILeafletMallCouponDetailPopUp"
-    title: "쿠폰 상세"
     closeName: "Close_Btn"
     buttons: [
-        SecondaryButton { objectName: "Entry_Btn"; text: "응모하기" },
-        PrimaryButton { objectName: "Buy_Btn"; text: "구매하기" }
+        SecondaryButton { objectName: "Entry_Btn"; labelName: "Entry_Text"; text: "응모하기" },
+        PrimaryButton { objectName: "Buy_Btn"; labelName: "Buy_Text"; text: "구매하기" }
     ]
 
     Panel {
