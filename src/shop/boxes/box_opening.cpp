@@ -22,6 +22,7 @@ const char* Flag(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+// The engine's animator names its states and keeps no hashes of them, so the full path is compared as text.
 void BoxDropState::Update() {
   if (kBaseLayer + _anim->CurrentState() != BREATH) return;
   _parent->ChangeState(UIBoxOpeningPopUp::STATE::BREATH_STATE);
@@ -46,6 +47,8 @@ BoxOpenState::BoxOpenState(Ref<UIBoxOpeningPopUp> parent, Ref<Animator> anim) : 
   InitTimeline();
 }
 
+// The engine's director owns no audio outputs: it tells of each clip its tracks pass, and those of the audio track
+// are played on the sound centre's one-shot source.
 void BoxOpenState::InitTimeline() {
   if (!_playableDirector->HasTrack(TIMELINE_AUDIO_TRACK)) return;
   _playableDirector->OnTrackEvent.Add(this, &BoxOpenState::PlayTrackSound);
@@ -148,6 +151,7 @@ void UIBoxOpeningPopUp::StartLoadLogoImg(std::string s_url, double timeOut) {
 }
 
 void UIBoxOpeningPopUp::LogoLoaded(TexturePtr texture, const std::string& /*error*/) {
+  // A picture that came but would not decode is logged too, both flags false: a damaged file would leave no trace.
   if (!texture) {
     const bool answered = _download->Status() != 0;
     Log::Debug(Format("StoreListItem>StartLoadLogoImg exception ! isNetworkingError :{0} isHttpError:{1}",

@@ -121,6 +121,34 @@ TEST_F(BoxOpening, APrizeWithAPictureTellsTheScreensOfEachWriteThatChangesIt) {
   }
 }
 
+// A prize picture that fails, or comes as no picture, is logged with what went wrong, and the box opens on its prize
+// without one.
+TEST_F(BoxOpening, APrizePictureThatFailsIsLoggedAndTheBoxOpensWithoutIt) {
+  const struct {
+    std::string url;
+    const char* fault;
+    const char* flags;
+  } cases[] = {
+      // Nothing listens on that port: no answer at all.
+      {"http://127.0.0.1:1/pictures/token/TP.png", nullptr, "isNetworkingError :True isHttpError:False"},
+      {Picture(), "status", "isNetworkingError :False isHttpError:True"},
+      {Picture(), "html", "isNetworkingError :False isHttpError:False"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.flags);
+    if (test.fault) server.Fault("/pictures/token/", test.fault, 1, Json::Parse(R"({"status": 404})"));
+    const auto popup = OpenWith(R"({"message": "5000 TP 당첨!", "point": 5000, "image_url": ")" + test.url + R"("})");
+    app->WaitFor("UIRandomBoxOpenPopUp/Success_Img");
+    EXPECT_TRUE(app->Logged(std::string("StoreListItem>StartLoadLogoImg exception ! ") + test.flags));
+    EXPECT_EQ(popup->DownTexture(), nullptr);
+    EXPECT_EQ(popup->Child("PresentIconEffect")->GetComponentInChildren<RawImage>()->GetTexture(), nullptr);
+    EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), 5000u);
+    HidePopup<UIRandomBoxOpenPopUp>();
+    app->Step();
+    PlayerInfo::GetInstnace()->SetHaveLeafletPoint(100);
+  }
+}
+
 TEST_F(BoxOpening, TheBoxBreathesAtLeastASecondAndClosesOnlyTwoSecondsIntoTheResult) {
   const auto popup = OpenWith(R"({"message": "10 TP 당첨!", "point": 110})");
   app->WaitUntil([&] { return In<BoxStayState>(*popup); });
