@@ -44,6 +44,7 @@ class UIMapEventDetailPopUp final : public UIPopupBase {
 
    private:
     Ref<SceneObject> _pinObject;
+    // Holds the address asked for and its claim on the cache, as the event's picture does, and for the same reason.
     Ref<UrlPicture> _logo;
   };
 
@@ -62,6 +63,8 @@ class UIMapEventDetailPopUp final : public UIPopupBase {
   Ref<Text> _eventTitle;
   Ref<Text> _eventDayDesc;
   Ref<Text> _eventParticipateDesc;
+  // Each picture holds one claim on the cache and gives it up for the next address: shown again over another event,
+  // the popup would otherwise keep that event's hold for ever and show its picture when it arrived late.
   Ref<UrlPicture> _eventThumb;
   std::array<PinData, PIN_NAME_ARRAY.size()> _pinDatas;
   Ref<UIMapPopUp::NormalState> _normalState;

@@ -23,6 +23,7 @@
 #include "map/popup/normal_state.h"
 #include "map/screen_pins/ui_map_pin_base.h"
 #include "map/tests/map_fixture.h"
+#include "net/images/snapshot_download_manager.h"
 #include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
 #include "platform/map/map_view.h"
@@ -477,6 +478,36 @@ TEST_F(MapPopup, AnEventShownOverAnotherShowsItsPinAlone) {
   EXPECT_FALSE(detail->Child("MonsterPin_Img")->ActiveSelf());
   EXPECT_TRUE(detail->Child("BossPin_Img")->ActiveSelf());
   EXPECT_EQ(app->TextOf("EventTitle_Text"), "보스 출현");
+}
+
+// Shown over another event before that one's picture and logo came, the popup keeps the new event's: the late answers
+// for the last event reach nobody, and closing leaves no hold on either event's pictures.
+TEST_F(MapPopup, AnEventShownOverAnotherKeepsItsOwnPictures) {
+  const std::string late = server.Url() + "/pictures/store/cafe.png";
+  const std::string shown = server.Url() + "/pictures/store/mart.png";
+  server.Delay("/pictures/store/cafe.png", 1000, Sandbox::kAlways);
+  auto& param = UIMapEventDetailPopUp::Param();
+  param.ListData = {.evt_idx = 3, .event_type = "Monster", .event_image = late, .st_origin_logo = late};
+  const auto detail = ShowPopup<UIMapEventDetailPopUp>(param);
+  app->WaitUntil([&] { return server.Count("/pictures/store/cafe.png") > 0; });
+  param.ListData = {.evt_idx = 4, .event_type = "Monster", .event_image = shown, .st_origin_logo = shown};
+  ShowPopup<UIMapEventDetailPopUp>(param);
+
+  const auto picture = detail->Child<RawImage>("EventThumb_Img");
+  const auto logo = detail->Child("MonsterPin_Img")->Find<RawImage>(UIMapEventDetailPopUp::PinData::LOGO_IMG);
+  app->WaitForIdle();
+  app->Step();
+  const auto& pool = SnapShotDownloadManager::Instance()->PullList();
+  ASSERT_TRUE(pool.contains(shown));
+  EXPECT_EQ(picture->GetTexture(), pool.at(shown).Texture);
+  EXPECT_EQ(logo->GetTexture(), pool.at(shown).Texture);
+
+  HidePopup<UIMapEventDetailPopUp>();
+  app->Step();
+  EXPECT_EQ(pool.at(shown).RefCount, 0);
+  if (pool.contains(late)) {
+    EXPECT_EQ(pool.at(late).RefCount, 0);
+  }
 }
 
 TEST_F(MapPopup, ClosingWhileLogosDownloadLeavesNothingToCallBack) {
