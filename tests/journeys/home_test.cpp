@@ -921,6 +921,55 @@ TEST_F(Home, TheToggleAndShortcutBadgesFollowTheirRedDots) {
   }
 }
 
+// A toggle that lacks its badge image leaves that badge unset; the rest of the main scene's start goes on.
+TEST_F(Home, AToggleWithoutItsBadgeImageLeavesOnlyThatBadgeUnset) {
+  app->Template(R"(import "../ui/prefab/mainpage"
+    Group {
+      Group { objectName: "UIPopupManager"; script: "UIPopupManager" }
+      Group { objectName: "EventBannerManager"; script: "EventBannerManager" }
+      Group { objectName: "RedDotManager"; script: "RedDotManager" }
+      Group { objectName: "PlayTutorialManager"; script: "PlayTutorialManager" }
+      Group { objectName: "AdNetworkManager"; script: "AdNetworkManager" }
+      Group { objectName: "MediaPlayerPullManager"; script: "MediaPlayerPullManager" }
+      Group { objectName: "VideoListDownLoadManager"; script: "VideoListDownLoadManager" }
+      Group { objectName: "LevelUpEffect_Dummy" }
+      Canvas {
+        objectName: "UIMainPageManager"
+        script: "UIMainPageManager"
+        Panel { objectName: "PageParent"; anchors { fill: parent; bottomMargin: 120 } }
+        Panel {
+          objectName: "PageToggleGroup"
+          script: "ToggleGroup"
+          anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+          height: 120
+          RowLayout {
+            anchors.fill: parent
+            PageToggle { objectName: "Home_Toggle"; text: "홈"; icon: "home" }
+            PageToggle { objectName: "QRBPay_Toggle"; text: "페이"; icon: "payment" }
+            PageToggle { objectName: "Coupon_Toggle"; text: "커뮤니티"; icon: "forum" }
+            ToggleArea {
+              objectName: "Shop_Toggle"
+              Layout.fillWidth: true
+              Layout.fillHeight: true
+              Item { objectName: "ActiveIcon" }
+            }
+          }
+        }
+      }
+    })",
+                "scenes/MainScene");
+  const int missionAsks = server.Count("AI318");
+  StartAtHome();
+  app->WaitFor("Home_Page");
+  app->WaitUntil([&] { return server.Count("AI318") > missionAsks; });
+  const auto couponBadge = [&] { return app->Find("Coupon_Toggle")->Child("Reddot_Img")->ActiveSelf(); };
+  for (const auto state : {ReddotState::Active, ReddotState::Inactive}) {
+    RedDotManager::Instance()->UpdateReddotState(ReddotType::Shop, state);
+    RedDotManager::Instance()->UpdateReddotState(ReddotType::Coupon, state);
+    EXPECT_EQ(couponBadge(), state == ReddotState::Active);
+  }
+}
+
 TEST_F(Home, AResumeAfterTenMinutesStartsAgainFromTheSplashScene) {
   StartAtHome();
   app->Pause(590);

@@ -59,7 +59,8 @@ void GyroCamera::Start() {
   platform::ArCamera* camera = TheArCamera();
   if (!camera) return;
   _waitingForCamera.Add(camera->OnStarted, this, &GyroCamera::GetDeviecTracker);
-  camera->Start();  // the camera's picture comes with the AR camera object, which is this one
+  // Desktop layer: a phone's AR camera starts with the AR camera object; this one is opened by its component here.
+  camera->Start();
 }
 
 void GyroCamera::GetDeviecTracker() {
@@ -109,7 +110,8 @@ void GyroCamera::ApplyCalibration() {
 
 void GyroCamera::OnDestroy() {
   if (platform::Gyroscope* gyroscope = TheGyroscope()) gyroscope->SetEnabled(false);
-  if (platform::ArCamera* camera = TheArCamera()) camera->Stop();  // the camera that Start opened
+  // Desktop layer: else the camera that Start opened would stay open after the scene.
+  if (platform::ArCamera* camera = TheArCamera()) camera->Stop();
 }
 
 void GyroCamera::OnApplicationPause(bool paused) {

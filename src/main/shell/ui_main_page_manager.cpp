@@ -52,8 +52,9 @@ void UIMainPageManager::Start() {
   const Ref<Toggle> home = _toggleArray[IndexOf(HOME_PAGE_TYPE)];
   home->SetIsOn(true);
   home->GetComponent<UIToggleTextColorChange>()->OnValueChagned(true);
-  _shopReddotImg = _toggleArray[IndexOf(SHOP_TYPE)]->Child(REDDOT_IMG);
-  _couponReddotImg = _toggleArray[IndexOf(COUPON_TYPE)]->Child(REDDOT_IMG);
+  // Find, not Child: a toggle without its badge image leaves that badge unset, and the start goes on.
+  _shopReddotImg = _toggleArray[IndexOf(SHOP_TYPE)]->Object()->Find(REDDOT_IMG);
+  _couponReddotImg = _toggleArray[IndexOf(COUPON_TYPE)]->Object()->Find(REDDOT_IMG);
 
   RequestTokenRemainder();
   RequestCouponList();
@@ -61,9 +62,9 @@ void UIMainPageManager::Start() {
   RequestAllMissionStatus();
   for (const auto& page : _pageArray) page->Init();
   FollowReddots();
-  // The bar-based scene that would play a held-back level-up effect is never loaded, so it plays here instead.
+  // Else a held-back VIP level-up effect would never play: the bar-based scene that plays it is never loaded.
   VipCheckManager::Instance()->Init();
-  // Also the keep-alive, which the bar-based scene would start.
+  // Else the keep-alive would never run: the bar-based scene that starts it is never loaded.
   StartConfiguredKeepAlive();
   if (std::exchange(FirstLoad(), false)) ShowFirstAdvert();
 }
@@ -98,8 +99,8 @@ void UIMainPageManager::OnDestroy() {
 }
 
 void UIMainPageManager::UpdateReddotState() {
-  RedDotManager::Instance()->UpdateReddotObj(ReddotType::Shop, _shopReddotImg);
-  RedDotManager::Instance()->UpdateReddotObj(ReddotType::Coupon, _couponReddotImg);
+  if (_shopReddotImg) RedDotManager::Instance()->UpdateReddotObj(ReddotType::Shop, _shopReddotImg);
+  if (_couponReddotImg) RedDotManager::Instance()->UpdateReddotObj(ReddotType::Coupon, _couponReddotImg);
 }
 
 void UIMainPageManager::ShowFirstAdvert() {
