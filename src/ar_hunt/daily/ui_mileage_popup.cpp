@@ -56,6 +56,7 @@ Event<UIMileagePopUp::ClickExitButton>& UIMileagePopUp::ClickExitButtonCallback(
   return PerRun<Slot>().event;
 }
 
+// Whole hours: a reset more than a day away would otherwise read as the hours past its day.
 std::string UIMileagePopUp::TimerText(TimeSpan left) {
   const int64_t seconds = std::max<int64_t>(0, static_cast<int64_t>(std::floor(left.TotalSeconds())));
   return Format("{0}:{1}:{2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -159,6 +160,7 @@ void UIMileagePopUp::SetMileageUI() {
   _remainingMileagePointText->SetText(Format(REMAINING_MILEAGE_POINT, mileage - previous, target - previous));
 }
 
+// The kit's button has no colour transition of its own: its pressed and disabled looks follow interactable.
 void UIMileagePopUp::SetPurchaseButton() {
   const PlayerInfo& player = Player();
   _bottomPurchaseMileageBtn->SetInteractable(player.CurMileage() != MAX_MILEAGE &&
@@ -272,6 +274,7 @@ bool UIMileagePopUp::MonsterData::Startable() const {
   return _startBtn->Interactable() && _startBtn->Object()->ActiveSelf();
 }
 
+// The engine's image draws itself grey, so no grey material is loaded for it.
 void UIMileagePopUp::MonsterData::UpdateMileage(int mileage) {
   _curMileage = static_cast<uint16_t>(std::clamp(mileage, 0, 65535));
   if (_curMileage < Threshold()) {

@@ -205,5 +205,15 @@ TEST_F(MileagePopup, TheResetClockRollsOnToTheNextDayOnceItsMomentHasPassed) {
   }
 }
 
+// A reset further off than a day, as a load-data reply may give it, counts its whole hours rather than those past the
+// day.
+TEST_F(MileagePopup, AResetMoreThanADayAwayShowsItsWholeHours) {
+  Player().MyInfo().remaining_reset_time = static_cast<int32_t>(Time::UnscaledNow()) + 25 * 3600 + 30;
+  Open();
+  app->Step();
+  EXPECT_THAT(FindOpenPopup<UIMileagePopUp>()->Child<Text>("InitializationTimer_Text")->Value(),
+              testing::HasSubstr(">25:0:"));
+}
+
 }  // namespace
 }  // namespace Trovi
