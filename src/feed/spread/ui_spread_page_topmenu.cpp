@@ -1,6 +1,7 @@
 #include "feed/spread/ui_spread_page_topmenu.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "social/hashtag/older/ui_hashtag_page.h"
 #include "social/pages/ui_my_page_popup.h"
@@ -14,6 +15,10 @@ void UISpreadTabRepress::OnPointerClick(const PointerEvent&) {
 }
 
 void UISpreadPageTopmenu::Awake() {
+  c_activeToggleColor = Color::FromArgb(Object()->Get("c_activeToggleColor").AsString(), c_activeToggleColor);
+  c_deactiveToggleColor = Color::FromArgb(Object()->Get("c_deactiveToggleColor").AsString(), c_deactiveToggleColor);
+  label_recomment = Child<Text>("label_recomment");
+  label_follow = Child<Text>("label_follow");
   btn_findHashtag = Child<Button>("btn_hashtag");
   btn_profile = Child<Button>("btn_profile");
   btn_following = Child<Toggle>("Following_Tab");
@@ -45,12 +50,14 @@ void UISpreadPageTopmenu::ChooseMenu(ToggleType toggleType) {
   onChangeMenuType(TabOf(toggleType), toggleType);
 }
 
-// The chosen tab takes the active look of its label, the other the inactive one: the kit's tabs give their labels
-// that look by which one is on, so turning the right one on colours both labels.
+// The tab toggles are set too, silently, so that the kit's mark under the chosen tab agrees with its label.
 void UISpreadPageTopmenu::ChangeMenuType(ToggleType toggleType) {
   if (!TabOf(toggleType)) return;
-  btn_following->SetIsOnWithoutNotify(toggleType == ToggleType::Following_Type);
-  btn_recommend->SetIsOnWithoutNotify(toggleType == ToggleType::Recommend_Type);
+  const bool following = toggleType == ToggleType::Following_Type;
+  label_follow->SetColor(following ? c_activeToggleColor : c_deactiveToggleColor);
+  label_recomment->SetColor(following ? c_deactiveToggleColor : c_activeToggleColor);
+  btn_following->SetIsOnWithoutNotify(following);
+  btn_recommend->SetIsOnWithoutNotify(!following);
 }
 
 // Both pages forget their hide listeners at each hiding, so every opening subscribes again and each closing is heard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/callback.h"
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 #include "platform/prelude.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Toggle;
 class Button;
+class Text;
 }  // namespace engine
 
 namespace Trovi {
@@ -31,7 +33,8 @@ class UISpreadPageTopmenu final : public Component {
   enum class ToggleType { Following_Type, Recommend_Type, Max_Type };
   enum class OPEN_POPUP_TYPE { HASHTAG, PROFILE };
 
-  // Also raised when the tab shown already is pressed again, so that the feed stages it anew.
+  // The tab pressed is the kit's tab toggle, the toolkit's form of a tab button. Also raised when the tab shown already
+  // is pressed again, as a button would be, so that the feed stages it anew.
   Event<void(Ref<Toggle>, ToggleType)> onChangeMenuType;
   Event<void(OPEN_POPUP_TYPE)> onOpenPopup;
   Event<void()> onClosePopup;
@@ -41,7 +44,7 @@ class UISpreadPageTopmenu final : public Component {
 
   // Opens my page over the feed.
   void ClickProfile();
-  // Shows that tab as the chosen one, without telling anyone; any other value changes nothing.
+  // Colours the two tab labels for that tab, without telling anyone; any other value changes nothing.
   void ChangeMenuType(ToggleType toggleType);
 
  private:
@@ -50,8 +53,13 @@ class UISpreadPageTopmenu final : public Component {
   void OnHidePopup();
   Ref<Toggle> TabOf(ToggleType toggleType) const;
 
+  Color c_activeToggleColor = Color::White();
+  Color c_deactiveToggleColor = Color::White();
+  Ref<Text> label_recomment;
+  Ref<Text> label_follow;
   Ref<Button> btn_findHashtag;
   Ref<Button> btn_profile;
+  // The kit's tab toggles, as onChangeMenuType says.
   Ref<Toggle> btn_following;
   Ref<Toggle> btn_recommend;
 };

@@ -15,6 +15,7 @@
 #include "core/popup/notices.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "feed/spread/bottom_camera_btn.h"
 #include "feed/spread/registration.h"
@@ -746,11 +747,27 @@ TEST_F(SpreadPage, TheTopmenuTellsOfEachTabChosenAndOfEachPageItOpensAndCloses) 
                                            Chosen{"Recommend_Tab", Type::Recommend_Type}));
   EXPECT_FALSE(page->CurrentList()->Object()->Name() == "list_follow");
 
+  // The chosen tab's label takes the menu's active colour, the other its inactive one.
+  const Color active = Color::FromArgb(menu->Object()->Get("c_activeToggleColor").AsString());
+  const Color inactive = Color::FromArgb(menu->Object()->Get("c_deactiveToggleColor").AsString());
+  ASSERT_NE(active, inactive);
+  const auto labels = [&] {
+    return std::pair{menu->Object()->Find<Text>("label_follow")->GetColor(),
+                     menu->Object()->Find<Text>("label_recomment")->GetColor()};
+  };
+  EXPECT_EQ(labels(), std::pair(inactive, active));
+  app->Tap("Following_Tab");
+  app->WaitForIdle();
+  EXPECT_EQ(labels(), std::pair(active, inactive));
+  menu->ChangeMenuType(Type::Recommend_Type);
+  EXPECT_EQ(labels(), std::pair(inactive, active));
+
   menu->ChangeMenuType(Type::Following_Type);
   menu->ChangeMenuType(Type::Max_Type);
+  EXPECT_EQ(labels(), std::pair(active, inactive));
   EXPECT_TRUE(menu->Object()->Find<Toggle>("Following_Tab")->IsOn());
   EXPECT_FALSE(menu->Object()->Find<Toggle>("Recommend_Tab")->IsOn());
-  EXPECT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(chosen.size(), 4u);
 
   for (int round = 0; round < 2; ++round) {
     app->Tap("btn_hashtag");

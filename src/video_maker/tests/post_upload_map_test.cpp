@@ -117,5 +117,16 @@ TEST_F(UploadMap, WithTheLocationSwitchedOffItSaysSoAndOpensAtTheDefaultPlace) {
   app->WaitUntil([&] { return CentredOn(GeoPoint(UploadPanelMap::kDefaultPlace), 1e-5); }, 3);
 }
 
+// A panel that closes before its search for the phone ends takes the shared indicator down with it: the search's
+// answer, which would have hidden it, never comes.
+TEST_F(UploadMap, APanelClosedWhileItLooksForThePhoneTakesItsIndicatorAlong) {
+  phone.location->switchedOn = false;
+  const Ref<SceneObject> panel = Open();
+  app->WaitForText("Check LocationService !", 2);
+  panel->Destroy();
+  app->WaitUntil([&] { return !app->SeesText("Check LocationService !"); }, 5);
+  EXPECT_FALSE(app->SeesText(UploadPanelMap::kGpsOff));
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
@@ -67,6 +68,13 @@ void UploadPanelMap::AddEvent() {
   if (btn_myLocation) btn_myLocation->OnClick.Add(this, &UploadPanelMap::OnClickMylocationBtn);
 }
 
+// The search stops with the panel, and its answer would never hide the indicator: it would stay for good.
+void UploadPanelMap::OnDisable() { StopLocating(); }
+
+void UploadPanelMap::StopLocating() {
+  if (const Ref<ProgressLoading> loading = std::exchange(_locating, nullptr)) loading->HideProgress();
+}
+
 void UploadPanelMap::OnDestroy() { RemoveEvent(); }
 
 void UploadPanelMap::RemoveEvent() {
@@ -79,10 +87,10 @@ void UploadPanelMap::RemoveEvent() {
 void UploadPanelMap::UpdateCurrentOwnPos(Callback<void(bool, Vector2)> after) {
   Location& location = Use<Location>();
   location.Start();
-  const Ref<ProgressLoading> loading = ProgressLoading::GetInstance();
-  if (loading) loading->ShowProgress("Check LocationService !", false, false);
-  StartRoutine(ChkLocationService({this, [this, after, loading](bool running) {
-                                     if (loading) loading->HideProgress();
+  _locating = ProgressLoading::GetInstance();
+  if (_locating) _locating->ShowProgress("Check LocationService !", false, false);
+  StartRoutine(ChkLocationService({this, [this, after](bool running) {
+                                     StopLocating();
                                      Vector2 position = kDefaultPlace;
                                      if (running) {
                                        position = Use<Location>().Position();
@@ -117,6 +125,8 @@ void UploadPanelMap::SetMapCenter(GeoPoint place) {
   maps->SetCenter(place);
 }
 
+// The desktop map package draws no markers of its own: the own marker is the template's "ownMarker" item, whose picture
+// stands for the marker texture and whose badge reads "Own", so making it anew is showing it at the map's centre.
 void UploadPanelMap::MakeOwnMarker() {
   b_hasOwnMarker = ownMarker != nullptr;
   if (!ownMarker) return;

@@ -15,6 +15,8 @@ class MapView;
 
 namespace Trovi {
 
+class ProgressLoading;
+
 // A small map for where a video was made: it opens on the phone's position, keeps the "Own" marker on its centre
 // while a finger drags it, lets a drag coast on after the release, and flies back to the phone's last position by its
 // button. The upload reads the map's centre as the video's place.
@@ -47,11 +49,13 @@ class UploadPanelMap final : public Component, public PressHandler {
  private:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void SetStage();
   void AddEvent();
   void RemoveEvent();
   Routine ChkLocationService(Callback<void(bool)> callback);
+  void StopLocating();
   void Placed(bool success, Vector2 position);
   void SetMapCenter(GeoPoint place);
   Routine StartDragMap(PointerEvent event);
@@ -72,6 +76,8 @@ class UploadPanelMap final : public Component, public PressHandler {
   GeoPoint _beforeLastChange;
   RoutineHandle _drag;
   Tween _camera;
+  // The shared indicator, while the search for the phone runs.
+  Ref<ProgressLoading> _locating;
 };
 
 }  // namespace Trovi

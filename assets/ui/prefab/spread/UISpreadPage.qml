@@ -103,6 +103,8 @@ Panel {
     Item {
         objectName: "Topmenu"
         property string script: "UISpreadPageTopmenu"
+        property color c_activeToggleColor: Theme.white
+        property color c_deactiveToggleColor: Theme.darkSoftInk
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gap }
         height: 112
 
@@ -117,8 +119,8 @@ Panel {
                 Layout.fillWidth: false
                 Layout.preferredWidth: 360
                 overPicture: true
-                Tab { objectName: "Following_Tab"; script: "UISpreadTabRepress"; text: "팔로잉" }
-                Tab { objectName: "Recommend_Tab"; script: "UISpreadTabRepress"; text: "추천"; isOn: true }
+                Tab { objectName: "Following_Tab"; script: "UISpreadTabRepress"; labelName: "label_follow"; text: "팔로잉" }
+                Tab { objectName: "Recommend_Tab"; script: "UISpreadTabRepress"; labelName: "label_recomment"; text: "추천"; isOn: true }
             }
             Item { Layout.fillWidth: true }
             IconButton { objectName: "btn_profile"; icon: "person"; dark: true; Layout.preferredWidth: Theme.touchSize; Layout.preferredHeight: Theme.touchSize }
