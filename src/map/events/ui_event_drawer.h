@@ -20,6 +20,7 @@ class UIEventDrawer final : public Component {
   // Starts the opening or closing state; any other name is a fault.
   void Play(std::string_view state);
   const std::string& CurrentState() const { return _state; }
+  // The states are told apart by their full paths themselves, which is how the engine's animators name states.
   bool IsMoving() const { return _state == OPEN_EVENT_NAME || _state == CLOSE_EVENT_NAME; }
 
  private:

@@ -130,6 +130,7 @@ void NormalState::VisibleEventPin(uint64_t eventIdx, PIN_TYPE pinType) {
 // The drawer of store events.
 
 void NormalState::RequestGetAllStoreDatas() {
+  // The list's loading look, so that the drawer is no blank box while the events are on their way.
   _eventRows.SetLoading();
   auto& api = GetApi<API::GetAllStoreEventDatas>();
   api.CompleteMsg = {this, &NormalState::CompleteGetAllStoreEventDatas};
@@ -138,9 +139,10 @@ void NormalState::RequestGetAllStoreDatas() {
 
 void NormalState::CompleteGetAllStoreEventDatas(const API::GetAllStoreEventDatasResponse& response) {
   const auto images = SnapShotDownloadManager::OfScene();
-  // One ask per address: the cache counts every ask, and the teardown gives each address back once.
+  // An address whose logo has come is not asked again: the cache counts every ask, and the teardown gives each address
+  // back once. One still on its way waits only once however often it is asked, and one that failed is asked anew.
   for (const auto& event : response.list) {
-    if (_eventLogoAsked.contains(event.store_logo)) continue;
+    if (_eventLogoDic.contains(event.store_logo)) continue;
     _eventLogoAsked.insert(event.store_logo);
     if (auto logo = images->Get(event.store_logo, {this, &NormalState::EventLogoDownloadComplete})) {
       _eventLogoDic.emplace(event.store_logo, std::move(logo));

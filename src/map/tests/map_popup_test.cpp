@@ -423,6 +423,29 @@ TEST_F(MapPopup, TwoEventsOfOneStoreShareItsLogo) {
   EXPECT_EQ(server.Count("/pictures/store/cafe.png"), 1);
 }
 
+// A logo that could not be loaded is asked for again with the next list, and its cell then shows it.
+TEST_F(MapPopup, ALogoThatFailedComesWithTheNextList) {
+  const std::string logo = server.Url() + "/pictures/store/cafe.png";
+  server.Reply(
+      "AI009",
+      R"({"result": "ok", "result_text": "", "list": [{"evt_idx": 1, "event_type": "Monster", "store_logo": ")" + logo +
+          R"("}]})",
+      2);
+  server.Fault("/pictures/store/cafe.png", "status");
+  auto& live = OpenLiveMap();
+  app->WaitUntil([&] { return app->Logged("A picture could not be loaded: HTTP 500"); });
+  const auto list = map->Child<RecyclingList>("Event_Scroller");
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_EQ(list->CellAt<UIMapEventCell>(0)->Child<RawImage>("Logo_Img")->GetTexture(), nullptr);
+
+  live.RequestGetAllStoreDatas();
+  app->WaitUntil([&] {
+    const auto cell = list->CellAt<UIMapEventCell>(0);
+    return cell && cell->Child<RawImage>("Logo_Img")->GetTexture() != nullptr;
+  });
+  EXPECT_EQ(server.Count("/pictures/store/cafe.png"), 2);
+}
+
 // Asked again, the list holds no events until the answer brings them.
 TEST_F(MapPopup, AskingForTheEventsAgainEmptiesTheDrawerUntilTheyCome) {
   auto& live = OpenLiveMap();
