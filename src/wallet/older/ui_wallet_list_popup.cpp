@@ -92,7 +92,8 @@ void UIWalletListPopup::CompleteGetWalletList(const API::GetWalletListResponse& 
     rows.push_back(std::make_shared<UIWalletListItemData>(static_cast<int>(rows.size()), token.token_list.token_count,
                                                           token.token_list.token_name));
   }
-  walletList->Object()->Set("rows", static_cast<int>(rows.size()));  // the template's empty look
+  // The template's empty look: without it a member who holds no tokens would see a blank box.
+  walletList->Object()->Set("rows", static_cast<int>(rows.size()));
   walletList->DataProvider(std::move(rows), kListName, 0, true);
   SetQrbInfo(response);
 }

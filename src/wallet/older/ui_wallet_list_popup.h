@@ -63,7 +63,8 @@ class UIWalletListPopup final : public UIWalletPopupBase {
   void OnClickWalletListItem(const UIWalletListClickEvent& evtObj);
   // The member's brand tokens changed: the rows are asked for again.
   void OnChangeQRBTokenAmount(const ChangePlayerInfoQRBEvent& evtObj);
-  // Counts the label up to the price, after `f_delayTime`, over `f_tweenTime`.
+  // Counts the label up to the price, after `f_delayTime`, over `f_tweenTime`. In doubles: in single precision a
+  // price of 1234.5678 would end its count-up on 1,234.5680.
   void UpdatePriceValue(Ref<Text> label, double f_price, double f_delayTime, double f_tweenTime,
                         const std::string& s_prefix, const std::string& s_postfix);
 

@@ -324,6 +324,25 @@ TEST_F(OlderWalletTest, ThePricesCountUpToTheBrandTokensAndAReloadClearsThem) {
   }
 }
 
+// The count-up ends on the price to its last shown decimal.
+TEST_F(OlderWalletTest, APriceEndsOnItsLastDecimal) {
+  server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": [{"market_price":
+    {"current": "1234.5678", "high": "98765.4321", "low": "0.0001"}, "token_list": {"token_name": "QRB", "token_count": "1"}}]})");
+  OpenWithWallet();
+  const auto list = PopupOf<UIWalletListPopup>(Genre::WALLET_LIST);
+  app->WaitUntil([&] { return TextOf(list, "label_lowerstPrice") == "0.0001 원"; }, 5);
+  EXPECT_EQ(TextOf(list, "label_qrbWRW"), "1,234.5678 원");
+  EXPECT_EQ(TextOf(list, "label_highestPrice"), "98,765.4321 원");
+}
+
+// A member who holds no tokens is told so.
+TEST_F(OlderWalletTest, AnEmptyTokenListSaysSo) {
+  server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
+  OpenWithWallet();
+  EXPECT_TRUE(app->SeesText("보유한 토큰이 없어요"));
+  EXPECT_TRUE(PopupOf<UIWalletListPopup>(Genre::WALLET_LIST)->Rows().empty());
+}
+
 TEST_F(OlderWalletTest, TheNextPageComesWhenTheLastRowShows) {
   OpenWithWallet();
   for (int i = 1; i <= 25; ++i) Deposit(std::to_string(i));
