@@ -29,23 +29,18 @@ void EffectBase::OnDestroy() {
 
 ParticlePullSystem::ParticlePullSystemParam& ParticlePullSystem::Param() { return PerRun<ParticlePullSystemParam>(); }
 
+// The subtree's lists begin with the object itself.
 void ParticlePullSystem::Awake() {
   _particleList = Object()->GetComponentsInChildren<ParticleSystem>(true);
-  if (const Ref<ParticleSystem> own = GetComponent<ParticleSystem>();
-      own && std::ranges::find(_particleList, own) == _particleList.end())
-    _particleList.insert(_particleList.begin(), own);
   for (const Ref<ParticleSystem>& particles : _particleList) {
     _loop = _loop || particles->Loops();
     particles->Stop();
   }
   _effectAnimList = Object()->GetComponentsInChildren<Animator>(false);
-  if (const Ref<Animator> own = GetComponent<Animator>();
-      own && std::ranges::find(_effectAnimList, own) == _effectAnimList.end())
-    _effectAnimList.insert(_effectAnimList.begin(), own);
   for (const Ref<Animator>& animator : _effectAnimList) animator->SetEnabled(false);
   _rendererList = Object()->GetComponentsInChildren<Renderer>(false);
-  _aniEventProcess = GetComponent<AniEventProcess>();
-  if (!_aniEventProcess) _aniEventProcess = Object()->GetComponentInChildren<AniEventProcess>();
+  const std::vector<Ref<AniEventProcess>> processes = Object()->GetComponentsInChildren<AniEventProcess>(false);
+  _aniEventProcess = processes.empty() ? nullptr : processes.front();
   if (_aniEventProcess) {
     if (auto* custom = _aniEventProcess->GetCustomProcess()) {
       custom->OnCustomEvent = {this, &ParticlePullSystem::CustomAnimEventCallBack};
@@ -53,10 +48,19 @@ void ParticlePullSystem::Awake() {
   }
 }
 
+// A part that a caller destroyed under the effect is gone from it, rather than throw as the effect plays or stops.
+void ParticlePullSystem::DropDestroyedParts() {
+  const auto gone = [](const auto& part) { return !part; };
+  std::erase_if(_particleList, gone);
+  std::erase_if(_effectAnimList, gone);
+  std::erase_if(_rendererList, gone);
+}
+
 void ParticlePullSystem::Play(const EffectParamBase* param) {
   EffectBase::Play(param);
   const auto* own = dynamic_cast<const ParticlePullSystemParam*>(param);
   if (!own) return;
+  DropDestroyedParts();
   _animEnd = false;
   for (const Ref<ParticleSystem>& particles : _particleList) {
     particles->Stop();
@@ -80,6 +84,7 @@ void ParticlePullSystem::Update() {
 
 void ParticlePullSystem::Stop() {
   EffectBase::Stop();
+  DropDestroyedParts();
   for (const Ref<ParticleSystem>& particles : _particleList) particles->Stop();
   for (const Ref<Animator>& animator : _effectAnimList) animator->SetEnabled(false);
 }

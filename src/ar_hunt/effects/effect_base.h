@@ -62,6 +62,7 @@ class ParticlePullSystem final : public EffectBase {
 
  private:
   void Update() override;
+  void DropDestroyedParts();
 
   std::vector<Ref<ParticleSystem>> _particleList;
   std::vector<Ref<Animator>> _effectAnimList;

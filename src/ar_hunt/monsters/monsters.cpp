@@ -464,7 +464,7 @@ void ARViewBossMonster::LateUpdate() {
 
 Ref<SceneObject> ARViewBossMonster::GetDummy(DUMMY_TYPE type) const {
   const auto index = static_cast<size_t>(type);
-  return index < _dummyArray.size() ? _dummyArray[index] : nullptr;
+  return index < _dummyArray.size() ? _dummyArray[index] : nullptr;  // MAX_TYPE names none: it would read past them
 }
 
 Ref<SceneObject> ARViewBossMonster::GetDummy(const std::string& dummyName) const {

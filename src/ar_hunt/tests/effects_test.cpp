@@ -8,6 +8,7 @@
 #include "ar_hunt/timeline/ani_event_data_component.h"
 #include "ar_hunt/timeline/ani_event_process.h"
 #include "core/module.h"
+#include "core/util/util.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/world/particle_system.h"
@@ -131,6 +132,41 @@ TEST_F(EffectPoolTest, AnEffectReturnsWhenItsParticlesDieOrItsTimelineEnds) {
   EXPECT_FALSE(timed->ActiveSelf());
   EXPECT_TRUE(looping->ActiveSelf());
   EXPECT_EQ(pool->IdleCount("effect/timed"), 1u);
+}
+
+// A timeline on a part that is switched off never plays, so the effect does not wait for its "end".
+TEST_F(EffectPoolTest, ATimelineOnAPartThatIsOffIsNotWaitedFor) {
+  driver.Template(R"(import kit3d
+      Group3D {
+        Particles { count: 3; life: 0.2; playOnEnable: false }
+        Animator {
+          visible: false; script: "AniEventProcess"
+          Clip { name: "Idle"; duration: 1; events: [{ time: 1, name: "OnEvent", text: "2,end" }] }
+        }
+      })",
+                  "effect/hidden_timeline");
+  const Ref<SceneObject> effect = Play("effect/hidden_timeline");
+  ASSERT_TRUE(effect);
+  driver.WaitUntil([&] { return !effect->ActiveSelf(); }, 3);
+  EXPECT_EQ(pool->IdleCount("effect/hidden_timeline"), 1u);
+}
+
+// A part of an effect that its caller destroyed is gone from it: the effect still goes back to the pool, and plays
+// again with what is left.
+TEST_F(EffectPoolTest, AnEffectThatLostAPartStillReturnsAndPlaysAgain) {
+  driver.Template(R"(import kit3d
+      Group3D {
+        Particles { objectName: "Kept"; count: 3; life: 0.2; playOnEnable: false }
+        Group3D { objectName: "Lost"; Particles { count: 3; life: 0.2; playOnEnable: false }
+          Animator { Clip { name: "Idle"; duration: 1 } } }
+      })",
+                  "effect/two_parts");
+  const Ref<SceneObject> effect = Play("effect/two_parts");
+  ASSERT_TRUE(effect);
+  Util::GetChildObject(effect, "Lost")->Destroy();
+  driver.WaitUntil([&] { return !effect->ActiveSelf(); }, 3);
+  ASSERT_EQ(Play("effect/two_parts"), effect);
+  EXPECT_TRUE(Util::GetChildObject(effect, "Kept")->GetComponent<ParticleSystem>()->IsAlive());
 }
 
 TEST_F(EffectPoolTest, AnEffectEventPlaysAtTheCarrierOrOnItsDummyAndIgnoresWhatItCannotRead) {
