@@ -631,12 +631,29 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
     EXPECT_EQ(server.Count("AI603"), shown + 1) << button;
   }
 
-  // A reply without rows empties the list.
+  // A reply without rows leaves the rows shown as they were.
+  app->WaitForIdle();
+  const auto list = app->Find("Wallet_List")->GetComponent<RecyclingList>();
+  const int rows = list->Count();
+  const int asked = server.Count("AI603");
   server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
   app->Tap("Refresh_Btn");
+  app->WaitUntil([&] { return server.Count("AI603") == asked + 1; });
+  app->WaitForIdle();
+  EXPECT_EQ(list->Count(), rows);
+  EXPECT_TRUE(app->SeesText("큐알비"));
+  EXPECT_FALSE(app->SeesText("지갑에 토큰이 없어요"));
+}
+
+// With no rows shown yet, a reply without rows gives the list its empty look, where its spinner would turn for good.
+TEST_F(Home, AWalletWithoutTokensShowsItsEmptyLook) {
+  server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+  StartAtHome();
+  server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
+  app->Tap("전자지갑");
   app->WaitFor("지갑에 토큰이 없어요");
-  EXPECT_EQ(app->Find("Wallet_List")->GetComponent<RecyclingList>()->Count(), 0);
-  EXPECT_THAT(server.Codes(), testing::Contains("AI603"));
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("Wallet_List/ListLoading"));
 }
 
 // A row is drawn before its icon has come, without one, and takes the icon as it arrives.

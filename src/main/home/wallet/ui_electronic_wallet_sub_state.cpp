@@ -111,6 +111,7 @@ void WalletTab::WalletListState::Init(UIElectronicWalletSubState& parent) {
       ->OnClick.Add(&parent, &UIElectronicWalletSubState::RequestWalletList);
 }
 
+// Every list has a loading look: without it the tab would stand blank until the first tokens came.
 void WalletTab::WalletListState::ShowLoading() {
   if (_tokens.Rows().empty()) _tokens.SetLoading();
 }
@@ -118,12 +119,17 @@ void WalletTab::WalletListState::ShowLoading() {
 void WalletTab::WalletListState::CompleteWalletList(const std::vector<WalletData>& rows) {
   _syncTime = DateTime::Now().ToString("yyyy년 M월 d일 dddd tt h:mm:ss") + " 기준";
   ReleaseIcon();
+  if (rows.empty()) {
+    // The rows shown stay as they were; with none shown, the empty look takes the spinner's place, which would turn for
+    // good.
+    if (_tokens.Rows().empty()) _tokens.SetRows({});
+    return;
+  }
   for (const WalletData& row : rows) {
     const std::string& url = row.token_list.token_image;
     if (url.empty() || _iconDic.contains(url)) continue;
     _iconDic[url].Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
   }
-  // A reply without rows empties the list: the last rows would show balances that the server no longer reports.
   _tokens.SetRows(rows);
 }
 
