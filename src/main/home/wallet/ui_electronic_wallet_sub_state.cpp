@@ -128,14 +128,20 @@ void WalletTab::WalletListState::CompleteWalletList(const std::vector<WalletData
   for (const WalletData& row : rows) {
     const std::string& url = row.token_list.token_image;
     if (url.empty() || _iconDic.contains(url)) continue;
-    _iconDic[url].Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
+    HeldPicture& icon = _iconDic[url];
+    icon.Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
+    if (!icon.GetTexture()) _awaitedIcons.insert(url);
   }
   _tokens.SetRows(rows);
 }
 
-void WalletTab::WalletListState::ReleaseIcon() { _iconDic.clear(); }
+// Only the icons that have come are given up: one still on its way arrives as it would, for the row that awaits it.
+void WalletTab::WalletListState::ReleaseIcon() {
+  std::erase_if(_iconDic, [this](const auto& icon) { return !_awaitedIcons.contains(icon.first); });
+}
 
 void WalletTab::WalletListState::OnDownloadComplete(const std::string& url, TexturePtr texture) {
+  _awaitedIcons.erase(url);
   if (!texture) return;
   for (const auto& cell : _tokens.VisibleCells()) {
     if (cell->WalletData().token_list.token_image == url) {
