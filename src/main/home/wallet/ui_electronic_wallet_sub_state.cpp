@@ -90,8 +90,8 @@ void WalletTab::WalletCreateState::CreateClick() {
 }
 
 void WalletTab::WalletCreateState::CompleteCreateWallet(const API::CreateWalletResponse& response) {
-  // The tutorial points step 3 at the staking button itself, once the list and its button are laid out: pointed from
-  // here, the hole would lie where the button stood before the list was shown.
+  // Step 3 points at the wallet page's staking button, which this tab lacks; the tutorial points it itself once that
+  // page's list is laid out, since pointed from here the hole would lie where the button stood before the list showed.
   ShowNoticeOnTop(response.result_text, Action::Unowned([] {
                     if (!WalletTutorialRuns()) return;
                     if (const auto tutorials = Tutorials()) tutorials->ChangeTutorialStepUI(2);
