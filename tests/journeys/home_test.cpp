@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "api/wallet.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
 #include "core/scene/scene_controller.h"
@@ -24,6 +25,7 @@
 #include "main/home/videos/ui_video_sub_state.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "main/shortcuts/ui_short_cut_cell.h"
+#include "net/command/web_net_manager.h"
 #include "net/images/snapshot_download_manager.h"
 #include "platform/configuration.h"
 #include "social/profile/ui_profile_popup.h"
@@ -94,6 +96,15 @@ class Home : public AppTest {
   }
 
   Ref<UIElectronicWalletCell> WalletRow(int row) { return Trovi::WalletRow(*app, row); }
+
+  // A member who has a wallet, from the home page onto its wallet tab.
+  void EnterWalletTab(const std::string& shown = "큐알비", int iconDelay = 0) {
+    server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
+    StartAtHome();
+    if (iconDelay > 0) server.Delay("/pictures/token/QRB.png", iconDelay);
+    app->Tap("전자지갑");
+    app->WaitFor(shown);
+  }
 
   // The oldest of the sandbox's videos, the last of every list that holds all of them.
   const std::string lastLatestVideo = "트로비와 함께라면 #산책";
@@ -631,34 +642,54 @@ TEST_F(Home, AWalletIsMadeAndListsItsTokens) {
     EXPECT_EQ(server.Count("AI603"), shown + 1) << button;
   }
 
-  // A reply without rows empties the list.
+  // A reply without rows leaves the rows shown as they were.
+  app->WaitForIdle();
+  const auto list = app->Find("Wallet_List")->GetComponent<RecyclingList>();
+  const int rows = list->Count();
+  const int asked = server.Count("AI603");
   server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
   app->Tap("Refresh_Btn");
-  app->WaitFor("지갑에 토큰이 없어요");
-  EXPECT_EQ(app->Find("Wallet_List")->GetComponent<RecyclingList>()->Count(), 0);
-  EXPECT_THAT(server.Codes(), testing::Contains("AI603"));
+  app->WaitUntil([&] { return server.Count("AI603") == asked + 1; });
+  app->WaitForIdle();
+  EXPECT_EQ(list->Count(), rows);
+  EXPECT_TRUE(app->SeesText("큐알비"));
+  EXPECT_FALSE(app->SeesText("지갑에 토큰이 없어요"));
+}
+
+// With no rows shown yet, a reply without rows gives the list its empty look, where its spinner would turn for good.
+TEST_F(Home, AWalletWithoutTokensShowsItsEmptyLook) {
+  server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
+  EnterWalletTab("지갑에 토큰이 없어요");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->Sees("Wallet_List/ListLoading"));
 }
 
 // A row is drawn before its icon has come, without one, and takes the icon as it arrives.
 TEST_F(Home, AWalletRowShowsItsIconOnceItIsDownloaded) {
-  server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
-  StartAtHome();
-  server.Delay("/pictures/token/QRB.png", 3000);
-  app->Tap("전자지갑");
-  app->WaitFor("큐알비");
+  EnterWalletTab("큐알비", 3000);
   const Ref<RawImage> picture = WalletRow(0)->Child<RawImage>("Icon_Img");
   const auto icon = [&] { return picture->GetTexture(); };
   EXPECT_EQ(icon(), nullptr);
   app->WaitUntil([&] { return icon() != nullptr; });
 }
 
+// An icon still on its way when a reply without rows comes reaches the row that was kept for it.
+TEST_F(Home, AWalletRowKeptByAReplyWithoutRowsStillTakesItsIcon) {
+  EnterWalletTab("큐알비", 6000);
+  server.Reply("AI603", R"({"result": "ok", "result_text": "", "wallet_data": []})");
+  app->Tap("Refresh_Btn");
+  const auto& list = GetApi<API::GetWalletList>();
+  app->WaitUntil([&] { return !list.IsInFlight(); });
+  EXPECT_TRUE(app->SeesText("큐알비"));
+  const Ref<RawImage> picture = WalletRow(0)->Child<RawImage>("Icon_Img");
+  ASSERT_EQ(picture->GetTexture(), nullptr);
+  app->WaitUntil([&] { return picture->GetTexture() != nullptr; });
+}
+
 // An exchange that asked for a one-time password goes on once the password is registered, and the notice that says
 // so is read first; a registration left halfway opens nothing.
 TEST_F(Home, AnExchangeGoesOnOnceItsOtpIsRegistered) {
-  server.SeedMember(R"({"wallet_address": "0x1b2d3f4a5c6e7f8091a2b3c4d5e6f708192a3b4c"})");
-  StartAtHome();
-  app->Tap("전자지갑");
-  app->WaitFor("큐알비");
+  EnterWalletTab();
   app->Tap(WalletRow(0)->Child("Exchange_Btn"));
   Confirm("OTP를 등록해 주세요.");
   app->WaitFor("OTP 키 받기");

@@ -1,5 +1,6 @@
 #include "main/events/ui_events_popup.h"
 
+#include "core/path_manager.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -7,7 +8,7 @@
 namespace Trovi {
 namespace {
 
-constexpr char kEventsCell[] = "ui/prefab/popup/UIEventsPopUp/UIEventsCell";
+const std::string kEventsCell = PathManager::UI_POPUP_PATH + "UIEventsPopUp/UIEventsCell";
 
 }  // namespace
 

@@ -42,6 +42,7 @@ Item {
             paddingSides: Theme.margin
             paddingEnd: Theme.margin
             spacing: Theme.gap
+            // Every list has an empty look, so that a wallet without tokens does not show a blank tab.
             emptyArt: "wallet"
             emptyText: "지갑에 토큰이 없어요"
             emptyDetail: "지도에서 토큰을 찾아 모아 보세요."

@@ -90,8 +90,8 @@ void WalletTab::WalletCreateState::CreateClick() {
 }
 
 void WalletTab::WalletCreateState::CompleteCreateWallet(const API::CreateWalletResponse& response) {
-  // The tutorial points step 3 at the staking button itself, once the list and its button are laid out: pointed from
-  // here, the hole would lie where the button stood before the list was shown.
+  // Step 3 points at the wallet page's staking button, which this tab lacks; the tutorial points it itself once that
+  // page's list is laid out, since pointed from here the hole would lie where the button stood before the list showed.
   ShowNoticeOnTop(response.result_text, Action::Unowned([] {
                     if (!WalletTutorialRuns()) return;
                     if (const auto tutorials = Tutorials()) tutorials->ChangeTutorialStepUI(2);
@@ -111,6 +111,7 @@ void WalletTab::WalletListState::Init(UIElectronicWalletSubState& parent) {
       ->OnClick.Add(&parent, &UIElectronicWalletSubState::RequestWalletList);
 }
 
+// Every list has a loading look: without it the tab would stand blank until the first tokens came.
 void WalletTab::WalletListState::ShowLoading() {
   if (_tokens.Rows().empty()) _tokens.SetLoading();
 }
@@ -118,18 +119,29 @@ void WalletTab::WalletListState::ShowLoading() {
 void WalletTab::WalletListState::CompleteWalletList(const std::vector<WalletData>& rows) {
   _syncTime = DateTime::Now().ToString("yyyy년 M월 d일 dddd tt h:mm:ss") + " 기준";
   ReleaseIcon();
+  if (rows.empty()) {
+    // The rows shown stay as they were; with none shown, the empty look takes the spinner's place, which would turn for
+    // good.
+    if (_tokens.Rows().empty()) _tokens.SetRows({});
+    return;
+  }
   for (const WalletData& row : rows) {
     const std::string& url = row.token_list.token_image;
     if (url.empty() || _iconDic.contains(url)) continue;
-    _iconDic[url].Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
+    HeldPicture& icon = _iconDic[url];
+    icon.Load(url, {this, [this, url](TexturePtr texture) { OnDownloadComplete(url, texture); }});
+    if (!icon.GetTexture()) _awaitedIcons.insert(url);
   }
-  // A reply without rows empties the list: the last rows would show balances that the server no longer reports.
   _tokens.SetRows(rows);
 }
 
-void WalletTab::WalletListState::ReleaseIcon() { _iconDic.clear(); }
+// Only the icons that have come are given up: one still on its way arrives as it would, for the row that awaits it.
+void WalletTab::WalletListState::ReleaseIcon() {
+  std::erase_if(_iconDic, [this](const auto& icon) { return !_awaitedIcons.contains(icon.first); });
+}
 
 void WalletTab::WalletListState::OnDownloadComplete(const std::string& url, TexturePtr texture) {
+  _awaitedIcons.erase(url);
   if (!texture) return;
   for (const auto& cell : _tokens.VisibleCells()) {
     if (cell->WalletData().token_list.token_image == url) {

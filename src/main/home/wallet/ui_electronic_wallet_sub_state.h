@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ class UIHomePage::UIElectronicWalletSubState::WalletListState final : public Wal
   ListRows<WalletData, UIElectronicWalletCell> _tokens;
   std::string _syncTime;
   std::map<std::string, HeldPicture> _iconDic;  // by address
+  std::set<std::string> _awaitedIcons;
 };
 
 }  // namespace Trovi

@@ -13,6 +13,7 @@ Item {
         color: Theme.line
         clip: true
 
+        // Seen while the banner has no picture, which would otherwise leave an empty box.
         Icon { anchors.centerIn: parent; name: "image"; size: 72; color: Theme.faintInk }
         Picture {
             objectName: "Banner_Img"

@@ -15,6 +15,7 @@ TapArea {
         radius: Theme.cardRadius
         color: Theme.line
 
+        // Seen while the banner has no picture, which would otherwise leave an empty box.
         Icon { anchors.centerIn: parent; name: "image"; size: 72; color: Theme.faintInk }
         Picture { objectName: "Banner_Img"; anchors.fill: parent; fit: "cover"; radius: Theme.cardRadius }
     }
