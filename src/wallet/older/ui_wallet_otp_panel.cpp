@@ -86,8 +86,10 @@ void UIWalletOTPPanel::CompleteMakeOtpSecret(const API::MakeOtpSecretResponse& r
   LaunchPanel(true);
 }
 
-void UIWalletOTPPanel::CopySecret() {
-  if (auto* clipboard = TryUse<Clipboard>()) clipboard->SetText(s_otpSecretKey);
+bool UIWalletOTPPanel::CopySecret() {
+  auto* clipboard = TryUse<Clipboard>();
+  if (clipboard) clipboard->SetText(s_otpSecretKey);
+  return clipboard != nullptr;
 }
 
 void UIWalletOTPPanel::OnDisable() {
@@ -133,9 +135,9 @@ void UIWalletOTP_2factorInputPanel::AddEvent() {
   btn_next = Child<Button>("btn_next");
   label_otpSecretKey = Child<Text>("label_otpSecretKey");
   btn_copy = Child<Button>("btn_copy");
+  // Without a clipboard nothing was copied, and saying so would report a failure as done.
   btn_copy->OnClick.Add(this, [] {
-    UIWalletOTPPanel::Instance()->CopySecret();
-    ShowMessageBox(kCopiedMessage);
+    if (UIWalletOTPPanel::Instance()->CopySecret()) ShowMessageBox(kCopiedMessage);
   });
   btn_next->OnClick.Add(this, [] {
     UIWalletOTPPanel::Instance()->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::CONFIRM_AUTHCODE);

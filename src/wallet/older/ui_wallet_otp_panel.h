@@ -43,9 +43,9 @@ class UIWalletOTPPanel final : public UIWalletPopupBase {
   void SetAfterOTPCertificate(Action continuation) { cb_afterOTPCertificate = std::move(continuation); }
   Ref<UIWalletPopupBase> CurrentStep() const { return curActivePopup; }
 
-  // Puts the secret on the clipboard; the clipboard is cleared again when the panel goes, unless it has changed, so
-  // that the secret does not stay readable there by every other app.
-  void CopySecret();
+  // Puts the secret on the clipboard, false when there is none; the clipboard is cleared again when the panel goes,
+  // unless it has changed, so that the secret does not stay readable there by every other app.
+  bool CopySecret();
   static void OpenAuthenticatorStore();
 
  protected:

@@ -95,6 +95,8 @@ void QRBPayCardPanel::InitializeCardRange() {
 }
 
 Routine QRBPayCardPanel::CheckScrollerPosition() {
+  // The enable comes before the start that makes the cards: ranges taken then would all be 0, and a dragged card would
+  // never give its place back.
   co_await Until([this] { return _scroller->Count() > 0; });
   InitializeCardRange();
   while (true) {

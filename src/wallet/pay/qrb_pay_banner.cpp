@@ -44,6 +44,8 @@ void QRBPayBanner::OnEnable() {
     banners->OnCompleteDownLoadBannerData.Add(this, &QRBPayBanner::UpdateBannerCounter);
     banners->OnDownLoadBannerFailed.Add(this, &QRBPayBanner::StopLoading);
     if (banners->HasFailed()) StopLoading();
+    // A list that came while the strip was covered was heard of by no one, and its spinner would turn for good.
+    if (banners->HasBannerList() && _banners.IsLoading()) UpdateBannerCounter();
   }
   // A picture that came while the strip was covered is heard of by no one, and its banner would stay bare.
   CatchUpBannerPictures(_banners);

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "net/request_cipher.h"
+#include "platform/clipboard.h"
 #include "support/app/app_test.h"
 #include "wallet/older/ui_wallet_address_popups.h"
 #include "wallet/older/ui_wallet_detail_info.h"
@@ -659,6 +660,21 @@ TEST_F(OlderWalletTest, TheSecretIsDecodedOnceAndADamagedOneStopsTheSetUp) {
   Confirm(UIWalletOTPPanel::kBadSecretNotice);
   app->Wait(0.6);
   EXPECT_FALSE(otp->IsShown());
+}
+
+// With no clipboard to take it, the secret is not said to be copied.
+TEST_F(OlderWalletTest, WithoutAClipboardTheSecretIsNotSaidToBeCopied) {
+  OpenWithWallet();
+  const auto otp = UIWalletOTPPanel::Instance();
+  otp->DataProvider("JBSWY3DPEHPK3PXP");
+  otp->LaunchPanel(true);
+  app->Wait(0.6);
+  otp->LaunchPopup(UIWalletOTPPanel::OTPPANEL_POPUP::INPUT_2FA_CODE);
+  app->Wait(0.6);
+  engine::Provide<platform::Clipboard>(nullptr);
+  app->Tap("btn_copy");
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText(UIWalletOTP_2factorInputPanel::kCopiedMessage));
 }
 
 // The pad's last key is 0. A full code goes once; a digit beyond it is refused, and changing one sends the code again

@@ -11,11 +11,13 @@
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/base/format.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "main/events/event_banner_manager.h"
 #include "main/shell/ui_main_page_manager.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/request_cipher.h"
@@ -576,6 +578,26 @@ TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
     EXPECT_EQ(list->ScrollPosition(), list->StartOf(static_cast<int>(dot))) << dot;
     EXPECT_EQ(shown(), static_cast<int>(dot));
   }
+}
+
+// A pay page left before the banners came finds them when it is shown again: its strip has missed the list's event,
+// and would turn its spinner for good under a counter of banners it does not show.
+TEST_F(AppTest, APayStripLeftBeforeTheBannersCameShowsThemOnItsReturn) {
+  StartAtHome();
+  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+  server.Delay("AI747", 1500);
+  Scenes::Load(Scenes::CurrentName());
+  app->WaitFor("ADBannerPanel/ListLoading");
+  app->Tap("QRBPay_Toggle");
+  app->WaitFor("QRBPay_Page/ADBannerPanel/ListLoading");
+  app->Tap("Home_Toggle");
+  app->WaitUntil([] { return EventBannerManager::Instance()->HasBannerList(); });
+
+  app->Tap("QRBPay_Toggle");
+  app->WaitFor("QRBPay_Page/CardPanel");
+  EXPECT_FALSE(app->Sees("QRBPay_Page/ADBannerPanel/ListLoading"));
+  EXPECT_EQ(app->TextOf("QRBPay_Page/BannerCount_Text"), "1/5");
+  EXPECT_EQ(app->Find("QRBPay_Page/ADBannerPanel")->GetComponent<RecyclingList>()->Count(), 5);
 }
 
 // A player change rewrites the page's balance and month's count at once; the page's plain count has the last word over
