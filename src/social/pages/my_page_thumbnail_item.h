@@ -23,7 +23,7 @@ class UIMyPageThumbnailListItem : public QuarnoViewListItemUGUI {
 
   bool Init() override;
   bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
-  // A press on the claim button is the button's, not the row's.
+  // A press on the claim button is the button's, not the row's: else a claim would also open the video list.
   bool ItemClickHandler(bool b_isPressed) override;
   // Hides the new mark of the member's own video once it was opened.
   void IncreaseViewCount();

@@ -163,14 +163,10 @@ void UIMyPageThumbnailList::OnCompleteLoadVideoListData(bool success, const Json
   if (!b_appendTailVideo && !b_preAppend) a_videoListData.clear();
   std::vector<SpreadVideo> added = MakeVideoListData(reply);
   const size_t before = a_videoListData.size();
+  const auto idx = [](const SpreadVideo& row) { return row->i_idx; };
   std::vector<SpreadVideo> merged;
-  if (b_preAppend) {
-    merged = std::move(added);
-    AppendDistinct(merged, a_videoListData, [](const SpreadVideo& row) { return row->i_idx; });
-  } else {
-    merged = a_videoListData;
-    AppendDistinct(merged, added, [](const SpreadVideo& row) { return row->i_idx; });
-  }
+  AppendDistinct(merged, b_preAppend ? added : a_videoListData, idx);
+  AppendDistinct(merged, b_preAppend ? a_videoListData : added, idx);
   a_videoListData = std::move(merged);
   if (b_appendTailVideo && a_videoListData.size() <= before) {
     SpringBackLimitDrag();

@@ -16,7 +16,8 @@
 namespace Trovi {
 
 // One video tab of the profile: the information row, then rows of four thumbnails, loaded 20 a page as the member
-// scrolls. A press opens the full-screen feed at that video, which pages on by itself.
+// scrolls. A press opens the full-screen feed at that video, which pages on by itself. Both tabs show, page and bind
+// their rows alike; they differ only in the page they ask for and the feed they open.
 class ProfileScrollerPanelBase : public Tracked, public ListSource {
  public:
   using UserType = UIProfilePopUp::UserType;
@@ -31,6 +32,8 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   float GetCellViewSize(RecyclingList& list, int dataIndex) override;
   Ref<Component> GetCellView(RecyclingList& list, int dataIndex) override;
   virtual void SetActivePanel(bool value, UserType userType);
+  // The paging routine: its first step at once, then one every 0.1 s.
+  virtual Routine CheckEndCursor();
   virtual void PlayVideo(int dataIndex) = 0;
   // A row of four thumbnails from video (row - 1) * 4 on; both tabs bind their rows alike.
   virtual Ref<Component> GetVideoCellView(RecyclingList& list, int row);
@@ -63,7 +66,6 @@ class ProfileScrollerPanelBase : public Tracked, public ListSource {
   Ref<UIProfilePopUp> _parent;
 
  private:
-  Routine CheckEndCursor();
   void DownloadVideoThumnail(std::span<const VideoData> videos);
   void CompleteSnapDownLoaded(const std::string& url, const TexturePtr& texture);
 

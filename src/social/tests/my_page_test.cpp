@@ -124,8 +124,8 @@ TEST_F(MyPage, ARewardIsCreditedOnceOnThePressedVideoEvenAfterTheGridMoved) {
   EXPECT_EQ(page->List(TAB::MY)->FindRow(idx)->json_data["reward_lp_status"].AsString(), "received");
 }
 
-// A pull at the top asks for the newest page without the cursor, puts what is new in front and keeps the cursor of
-// the pages below.
+// A pull at the top asks for the newest page without the cursor, puts what is new in front, each video once even when
+// the page repeats it, and keeps the cursor of the pages below.
 TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   const auto page = Open();
   const auto list = page->List(TAB::MY);
@@ -134,7 +134,8 @@ TEST_F(MyPage, APullAtTheTopPutsTheNewestInFrontAndKeepsTheCursor) {
   ASSERT_TRUE(cursor && cursor->b_nextPage());
   const int first = list->Rows().front()->i_idx;
   server.Reply("AI276", R"({"result": "ok", "result_text": "", "videos": [)" + VideoJson(99999) + "," +
-                            VideoJson(first) + R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
+                            VideoJson(99999) + "," + VideoJson(first) +
+                            R"(], "page_info": {"next_page": "false", "end_cursor": ""}})");
   EXPECT_TRUE(list->LoadVideoListData(true, true));
   app->WaitForIdle();
   EXPECT_THAT(server.LastRequest("AI276").keys, Not(Contains("end_cursor")));
