@@ -46,7 +46,7 @@ void EventDispatcher::Add(EventObj listener) {
   std::erase_if(eventList, [](const auto& each) { return !each->target(); });
   if (std::ranges::any_of(eventList, [&](const auto& each) { return each->CompareEventObj(*added); })) return;
   eventList.push_back(added);
-  std::ranges::stable_sort(eventList, {}, [](const auto& each) { return each->i_priority(); });
+  std::ranges::stable_sort(eventList, [](const auto& a, const auto& b) { return Compare(*a, *b) < 0; });
 }
 
 // The reserve too: a listener registered and let go inside one dispatch would otherwise be added after it.

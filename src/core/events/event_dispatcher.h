@@ -60,8 +60,17 @@ class EventObj {
 // C++ cannot find a class or a method by its name, so a listener is its component and that method itself rather than a
 // scene object and a handler's name: the event reaches that one component, whose class it always knows, also while its
 // object is inactive when b_ignoreInvisible is false, and a handler that the component lacks cannot be registered.
+//
+// There is no IEventDispatcher: these operations are templates over the listener's method, and a template cannot be
+// virtual. The lists are members made with the component, so no InitEventDispatch step creates them, and a dispatcher
+// enabled again keeps its listeners.
 class EventDispatcher : public Component {
  public:
+  // Orders two listeners by ascending priority: negative, zero or positive.
+  static int Compare(const EventObj& a, const EventObj& b) {
+    return (a.i_priority() > b.i_priority()) - (a.i_priority() < b.i_priority());
+  }
+
   template <class Target, class Method>
   void AddEventListener(std::string type, const Target& target, Method handler, ListenerOptions options = {}) {
     Add(EventObj(target, std::move(type), {target, handler}, options.i_priority, options.b_isOnce,
@@ -72,7 +81,8 @@ class EventDispatcher : public Component {
   bool RemoveEventListener(const std::string& type, const Target& target, Method handler) {
     return Remove(type, {target, handler});
   }
-  // Removes every listener on that object.
+  // Removes every listener on that object, those waiting in the reserve too: a listener registered and let go inside
+  // one dispatch would otherwise be added after it.
   bool RemoveEventListenerObj(Ref<SceneObject> target);
   // Removes the listener one frame from now. Each call keeps its own removal: cancelling an earlier one still pending
   // would leave a listener called that its owner had let go.

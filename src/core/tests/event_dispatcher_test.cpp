@@ -98,6 +98,20 @@ TEST_F(EventDispatcherTest, AListenerRecordIsItsTargetTypeHandlerAndIgnoreFlag) 
   EXPECT_FALSE(kept.CompareEventObj(record("ping", 5, true, true)));
   EXPECT_FALSE(kept.CompareEventObj(record("pong", 5, true, false)));
   EXPECT_EQ(kept.ToString(), "target:Row type:ping handler:Listener");
+  EXPECT_EQ(EventDispatcher::Compare(kept, record("ping", 5, false, true)), 0);
+  EXPECT_LT(EventDispatcher::Compare(record("ping", -3, false, true), kept), 0);
+  EXPECT_GT(EventDispatcher::Compare(kept, record("ping", -3, false, true)), 0);
+}
+
+// A gone listener still counts as met, and stays until a registration outside a dispatch prunes it.
+TEST_F(EventDispatcherTest, AGoneListenerIsMetUncalledUntilTheNextRegistration) {
+  Listen("gone")->Object()->Destroy();
+  driver.Step();
+  EXPECT_TRUE(bus->DispatchEvent("ping"));
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(bus->DispAddEventList(), "DispAddEventList   count :1 \n0:\n");
+  Listen("next");
+  EXPECT_EQ(bus->DispAddEventList(), "DispAddEventList   count :1 \n0:Listener\n");
 }
 
 TEST_F(EventDispatcherTest, HiddenListenersAreReachedOnlyWhenTheyAsk) {
