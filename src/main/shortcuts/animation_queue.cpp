@@ -33,6 +33,8 @@ void AnimationQueue::Play(Step& step, bool b_initFlag, bool b_reverse) {
   const auto move = std::make_shared<Move>();
   const Vector3 to = b_reverse ? info.v3_start : info.v3_tPos;
   const bool fades = info.b_startFade && !b_reverse;
+  // The fade runs on the object's opacity, which every graphic under it takes on, and not on each graphic's own alpha:
+  // setting those to the progress would leave a translucent graphic under the object opaque at the end.
   step.tween = Tween::Run(this, info.f_tweenTime,
                           {this,
                            [start = info.startCallback, target, move, to, fades, b_reverse](float t) {

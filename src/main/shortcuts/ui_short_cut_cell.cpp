@@ -64,15 +64,14 @@ void UIShortCutCell::SetData(std::span<const ShortCutData* const> dataArray) {
 }
 
 void UIShortCutCell::UpdateReddots() {
+  // A scene without badges has nothing to read them from: reading would use a missing manager, and SetData has hidden
+  // them already.
   const auto dots = RedDotManager::Instance();
+  if (!dots) return;
   for (const ShortCutCellData& slot : _shortCutCellDataArray) {
     // An empty slot still holds the badge type of the record it showed last, whose dot would stand on an empty card.
     if (!slot._shortCutData) continue;
-    if (dots) {
-      dots->UpdateReddotObj(slot._reddotType, slot._reddotImg);
-    } else {
-      slot._reddotImg->SetActive(false);
-    }
+    dots->UpdateReddotObj(slot._reddotType, slot._reddotImg);
   }
 }
 

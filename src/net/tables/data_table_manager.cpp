@@ -60,6 +60,8 @@ void DataTableManager::AddDataTable(std::shared_ptr<DataTableList> dataTableList
 
 bool DataTableManager::WriteFile(const DataTableList& dataTableList) {
   try {
+    // Replaced in one step, not truncated and rewritten: a write cut short by a full disk would otherwise destroy the
+    // cached table along with the new one.
     Files::Write(GetLoadPath() + dataTableList.FileName(), dataTableList.Write());
     return true;
   } catch (const FileError& error) {
