@@ -82,7 +82,7 @@ void UIHorizontalCategoryCell::SetData(const std::string& categoryName, int data
 }
 
 void UIHorizontalCategoryCell::ChangeShopDataIdx(bool value) {
-  if (value && _shop) _shop->ChangeShopDataIdx(_shopIdx);
+  if (value) _shop->ChangeShopDataIdx(_shopIdx);
   ShowSelected(value);
 }
 
