@@ -165,6 +165,7 @@ std::optional<uint32_t> MapBeltMonsterPin::ReadTable() {
     _batteryValue = monster->battery_value;
     return monster->lp;
   }
+  // A summoned monster that the tables lack means a damaged or stale table file, which is told rather than passed over.
   Log::Error(Format("The tables have no summoned monster {0}", _serialNo));
   return std::nullopt;
 }
