@@ -114,10 +114,10 @@ void UIWalletOTPPanel::RequestValidateCertificateCode(const std::string& s_code,
   api.Request();
 }
 
-// A registered member goes on to the owner's next step, as the owner's continuation says for a registration.
+// A registered member goes on to the owner's next step, as the owner's continuation says for a registration; the
+// owner sets the state back itself.
 void UIWalletOTPPanel::CompleteVerifyOtpNumber() {
   if (cb_afterOTPCertificate) cb_afterOTPCertificate();
-  _otpValidState = OTP_VALID_STATE::ONLY_WITHDRAW;
   LaunchPanel(false);
 }
 

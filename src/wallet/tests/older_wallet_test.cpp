@@ -713,5 +713,26 @@ TEST_F(OlderWalletTest, TheCodePadCountsItsAttempts) {
   EXPECT_EQ(continued, 1);
 }
 
+// A code the server takes goes on to the owner, which alone sets the state back for the next use.
+TEST_F(OlderWalletTest, ARegisteredCodeHandsTheStateBackToTheOwner) {
+  OpenWithWallet();
+  PlayerInfo::GetInstnace()->SetHasOTPKey(true);
+  const auto otp = UIWalletOTPPanel::Instance();
+  UIWalletOTPPanel::OTP_VALID_STATE seen = UIWalletOTPPanel::OTP_VALID_STATE::ONLY_WITHDRAW;
+  otp->SetAfterOTPCertificate({this, [&] { seen = otp->GetOTPValidateState(); }});
+  otp->ChangeOTPValidateState(UIWalletOTPPanel::OTP_VALID_STATE::REQUEST_SECRET_KEY);
+  otp->DataProvider("JBSWY3DPEHPK3PXP");
+  otp->LaunchPanel(true);
+  app->Wait(0.6);
+  server.Reply("AI730", R"({"result": "ok", "result_text": ""})");
+  const auto pad = otp->CurrentStep()->GetComponent<UIWalletOTP_confirmCode>();
+  for (int digit : {1, 2, 3, 4, 5, 6}) pad->AddCertificationCode(digit);
+  Confirm("OTP 등록 완료");
+  EXPECT_EQ(seen, UIWalletOTPPanel::OTP_VALID_STATE::REQUEST_SECRET_KEY);
+  EXPECT_EQ(otp->GetOTPValidateState(), UIWalletOTPPanel::OTP_VALID_STATE::REQUEST_SECRET_KEY);
+  app->Wait(0.6);
+  EXPECT_FALSE(otp->IsShown());
+}
+
 }  // namespace
 }  // namespace Trovi
