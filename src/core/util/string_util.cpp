@@ -180,6 +180,7 @@ DateTime GetUTCTickTime(std::string_view s_includeCommaTicktime) {
   static constexpr uint64_t kTicksPerMillisecond = 10'000;
   const auto ticks = ParseInt<uint64_t>(Replace(s_includeCommaTicktime, ",", ""));
   if (!ticks) throw std::invalid_argument("A tick count is not a number");
+  // DateTime counts whole milliseconds, so the last four digits of the ticks have nowhere to go.
   return DateTime().AddMilliseconds(static_cast<double>(*ticks / kTicksPerMillisecond));
 }
 

@@ -61,6 +61,7 @@ TEST_F(CommandTest, AnUploadCarriesOnlyTheCookieAndUnescapedText) {
   Send(finish);
   const SeenRequest seen = server.LastRequest();
   EXPECT_EQ(seen.Value("result"), "a+b/c==");
+  EXPECT_THAT(seen.keys, ElementsAre("api_code", "return_type", "result", "picture"));
   EXPECT_EQ(seen.entry["parts"].Items().back()["size"].AsInt(), 3);
   EXPECT_EQ(seen.Header("Cookie"), "PHPSESSID=s1");
   EXPECT_EQ(seen.Header("DeviceID"), "");
