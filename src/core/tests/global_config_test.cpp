@@ -89,12 +89,17 @@ TEST_F(Config, TheDeviceActionsOpenTheAppsSystemPageAndQuitAtTheFirstTouch) {
 TEST_F(Config, EncipheredEntriesKeepTheirStoredForm) {
   // The MD5 of "loginID" is 76b61fd0191e19f827dfd207736a452d.
   const std::string name = "v\uFFFD\x1F\uFFFD\x19\x1E\x19\uFFFD'\uFFFD\uFFFD\x07sjE-";
+  EXPECT_EQ(GlobalConfig::GetEncryptKeyString("loginID"), name);
+  EXPECT_FALSE(config->HashKeyEncryptPrefs("loginID"));
   config->SetEncryptPrefs("loginID", 2);
+  EXPECT_TRUE(config->HashKeyEncryptPrefs("loginID"));
   // printf 2 | openssl enc -des-ede-ecb -K <MD5 of the sandbox's pass phrase> -a
   EXPECT_EQ(Use<Settings>().GetString(name), "7QT6e7kx+GA=");
   EXPECT_EQ(config->GetEncryptPrefs("loginID", 0), 2);
   EXPECT_EQ(GlobalConfig::GetEncryptFileNameString("loginID"), "drYf0BkeGfgn39IHc2pFLQ==");
+  // An empty value is one block of padding alone.
   config->SetEncryptPrefs("empty", "");
+  EXPECT_EQ(Use<Settings>().GetString(GlobalConfig::GetEncryptKeyString("empty")).size(), 12u);
   EXPECT_EQ(config->GetEncryptPrefs("empty", "default"), "");
 }
 

@@ -1,10 +1,9 @@
 #include "shop/boxes/ui_promotion_code_popup.h"
 
-#include <charconv>
-
 #include "api/points.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -15,13 +14,6 @@ namespace Trovi {
 namespace {
 
 using BANNER_TYPE = AdNetworkManager::BANNER_TYPE;
-
-std::optional<uint64_t> DecimalNumber(const std::string& text) {
-  uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -55,7 +47,7 @@ void UIPromotionCodePopUp::RequestChargeLPointByCpCode() {
 
 void UIPromotionCodePopUp::CompleteChargeLpointByCpCode(const API::ChargeLpointByCpCodeResponse& response) {
   ShowNotice(response.charged_leaflet_point + CAHRGE_COMPLETE_TEXT);
-  const std::optional<uint64_t> balance = DecimalNumber(response.my_leaflet_point);
+  const std::optional<uint64_t> balance = ParseInt<uint64_t>(response.my_leaflet_point);
   // A balance that is no number would throw out of the reply; the player keeps the balance known so far.
   if (!balance) return Log::Warning("The charged balance is no number: " + response.my_leaflet_point);
   PlayerInfo::GetInstnace()->SetHaveLeafletPoint(*balance);

@@ -250,6 +250,7 @@ TEST_F(PromotionCode, ACodeIsSentAsTypedEscapedOnceAndPaysOnce) {
   EXPECT_THAT(sent.body, testing::HasSubstr("code=TP%26GIFT%3D1000"));
   EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(), server.Member()["points"].AsUInt64());
   EXPECT_TRUE(app->Sees("UIPromotionCodePopUp"));
+  EXPECT_EQ(app->TextOf("Code_InputField"), "TP&GIFT=1000");
 
   app->Tap("TP 충전하기");
   Confirm("이미 사용한 프로모션 코드입니다.");
