@@ -13,6 +13,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -242,6 +243,19 @@ TEST_F(AppTest, TheWalletPicturesShownAgainGoOnFromTheirLastNumber) {
   app->Tap("Next_Btn");  // there is no fourth
   app->WaitUntilGone("Next_Btn");
   EXPECT_EQ(Use<platform::Settings>().GetInt(UIWalletPageTutorialPopUp::KEY), 1);
+}
+
+// The picture is the image inside the tap area, which takes sprite n of sheet n at each tap.
+TEST_F(AppTest, EachTapOnTheWalletPicturesShowsTheNextNumberedSprite) {
+  SignIn();
+  ShowPopup<UIWalletPageTutorialPopUp>();
+  app->WaitFor("Tutorial_Img");
+  const auto picture = app->Find("Tutorial_Img")->GetComponent<Image>();
+  EXPECT_EQ(picture->GetSprite().Name(), "1");
+  for (const char* next : {"2", "3"}) {
+    app->Tap("Next_Btn");
+    EXPECT_EQ(picture->GetSprite().Name(), next);
+  }
 }
 
 constexpr char kAddress[] = "0x4c1d0e8b2a7f93c6d5e4f1a2b3c4d5e6f7a8b9c0";
