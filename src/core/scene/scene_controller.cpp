@@ -116,6 +116,7 @@ void SceneController::FinishSwitch() {
   const Switch ended = _switches.front();
   prvLoadedScene = std::exchange(currentScene, ended.scene);
   for (const auto& canvas : SceneObject::FindAllAnywhere<Canvas>()) FitCanvasToScreen(*canvas);
+  // A callback that throws ends only itself: ending the switch with it would leave every later switch queued for good.
   Guarded(ended.callBack);
   DispatchEvent(S_SWITCH_SCENE_EVENT);
   _switches.pop_front();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/popup/notices.h"
 #include "core/popup/popup_list_manager.h"
@@ -91,6 +92,17 @@ TEST_F(SceneSwitchTest, SwitchesTakeTurnsEvenOnAStoppedClock) {
   WaitForSwitch();
   EXPECT_THAT(heard, ElementsAre("LoadingScene", "MainScene", "LoadingScene", "SplashScene_new"));
   EXPECT_EQ(scenes->_prvScene(), SCENE_GENRE::MainScene);
+}
+
+TEST_F(SceneSwitchTest, AThrowingCallbackEndsOnlyItself) {
+  const auto listener = scenes->Object()->AddComponent<Component>();
+  scenes->AddEventListener(SceneController::S_SWITCH_SCENE_EVENT, listener, Note("end"));
+  driver.ExpectFault("callback broke");
+  scenes->ChangeScene(SCENE_GENRE::MainScene, {this, [] { throw std::runtime_error("callback broke"); }});
+  scenes->ChangeScene(SCENE_GENRE::SplashScene_new);
+  WaitForSwitch();
+  EXPECT_THAT(heard, ElementsAre("LoadingScene", "MainScene", "end", "LoadingScene", "SplashScene_new", "end"));
+  EXPECT_EQ(scenes->_currentScene(), SCENE_GENRE::SplashScene_new);
 }
 
 // The loading scene has no popups: a failed reply's notice waits for the next scene, and the back key asks nothing.
