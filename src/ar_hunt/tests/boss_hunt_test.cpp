@@ -265,6 +265,81 @@ TEST_F(BossEdgeTest, ACounterNodeComesOverTheBossHandOnTheScreen) {
       << "hand at " << onScreen.x << ", " << onScreen.y;
 }
 
+// Three counter nodes settled by the markers alone, with no frame between the steps: two good presses and a node left
+// to run out lose the attack, 5 s of the clock and no counter damage; three graded presses win it, once, and the boss
+// takes the sum of their grades' blows (60, 100 and 150 with the test's power, as in the normal hunt's table).
+TEST_F(BossEdgeTest, ACounterAttackIsWonOnlyWhenEveryNodeIsGraded) {
+  using GRADE = ARViewMarker::GRADE;
+  StartBossEvent();
+  FindAndTapMonster();
+  WaitForBattle();
+  struct Watch : Tracked {
+    int won = 0;
+    int settled = 0;
+  } watch;
+  ARViewMarker::SuccessCounterAttackEvent().Add(&watch, [&watch] { ++watch.won; });
+  ARViewMarker::EndCounterAttackNodeEvent().Add(&watch, [&watch] { ++watch.settled; });
+  const auto& edges = game->GameGradeDic[0];
+  const float good = (edges[0] + edges[1]) / 2;
+  const float great = (edges[2] + edges[3]) / 2;
+  const float perfect = (edges[4] + edges[5]) / 2;
+  const auto markers = game->Screen()->MarkerScripts;
+  const auto attack = [&] {
+    game->SetMarkerVisible(false);
+    game->TotalCounterAttackCount = 3;
+    game->CounterAttackDamageList.clear();
+    ASSERT_EQ(game->CurCounterAttackCount, 0);
+    ASSERT_TRUE(game->SuccessCounterAttack);
+  };
+  const auto putOut = [&](size_t index) {
+    markers[index]->SetUp(0, true);
+    markers[index]->Object()->SetActive(true);
+    return markers[index];
+  };
+  const auto pressAt = [&](size_t index, float remaining) {
+    const Ref<ARViewMarker> node = putOut(index);
+    node->UpdateMarker(node->MarkerTimer() - remaining);
+    node->OnButtonDown();
+  };
+
+  attack();
+  float clock = game->RemainingGameTime();
+  int hp = game->MonsterObject->Hp();
+  pressAt(0, good);
+  pressAt(1, good);
+  EXPECT_EQ(watch.settled, 0);
+  const Ref<ARViewMarker> last = putOut(2);
+  last->UpdateMarker(last->MarkerTimer());
+  EXPECT_FALSE(last->Object()->ActiveSelf());
+  EXPECT_EQ(watch.won, 0);
+  EXPECT_EQ(watch.settled, 1);
+  EXPECT_FLOAT_EQ(game->RemainingGameTime(), clock - 5);
+  EXPECT_EQ(game->MonsterObject->Hp(), hp);
+
+  attack();
+  clock = game->RemainingGameTime();
+  pressAt(0, good);
+  pressAt(1, great);
+  pressAt(2, perfect);
+  EXPECT_EQ(game->CounterAttackDamageList, (std::vector<GRADE>{GRADE::GOOD, GRADE::GREAT, GRADE::PERFECT}));
+  EXPECT_EQ(watch.won, 1);
+  EXPECT_EQ(watch.settled, 2);
+  EXPECT_FLOAT_EQ(game->RemainingGameTime(), clock);
+  EXPECT_EQ(game->MonsterObject->Hp(), hp - 310);
+
+  // A first node run out loses the attack, though the last two are graded.
+  attack();
+  clock = game->RemainingGameTime();
+  hp = game->MonsterObject->Hp();
+  putOut(0)->UpdateMarker(markers[0]->MarkerTimer());
+  pressAt(1, perfect);
+  pressAt(2, perfect);
+  EXPECT_EQ(watch.won, 1);
+  EXPECT_EQ(watch.settled, 3);
+  EXPECT_FLOAT_EQ(game->RemainingGameTime(), clock - 5);
+  EXPECT_EQ(game->MonsterObject->Hp(), hp);
+}
+
 // The boss's counter attacks cost 5 s each: one that takes the clock below 0 shows 0 on the timer at once, the battle
 // ends as a time-out and its time scores nothing.
 TEST_F(BossEdgeTest, ALostCounterAttackPastTheClockEndsTheBattleAsATimeOut) {

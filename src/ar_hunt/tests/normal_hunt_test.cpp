@@ -705,6 +705,38 @@ TEST_F(HuntTest, TheGuidedFirstHuntIsReportedCompleteOnceItsResultIsAnswered) {
   EXPECT_EQ(server.Count("AI114"), 1);
 }
 
+// In the guided hunt a press on a marker does nothing: its ring runs on until just past the perfect window, where the
+// guide stops the game's clock, and the guide's button grades it perfect.
+TEST_F(HuntTest, AGuidedHuntsMarkerTakesNoPressAndIsGradedPerfectAtItsGuide) {
+  server.SeedMember(R"({"tutorial_status": {"monster_hunting": 0}})");
+  RequestGuidedHunt(this);
+  WaitForTheSearch();
+  app->Tap("찾아보기");
+  FindAndTapMonster();
+  // The steps before the battle pause the game too; each is let go until a marker is out.
+  app->WaitUntil(
+      [&] {
+        if (LiveMarker()) return true;
+        if (Time::Scale() == 0) Time::SetScale(1);
+        return false;
+      },
+      30);
+  const Ref<ARViewMarker> marker = LiveMarker();
+  marker->OnButtonDown();
+  EXPECT_FALSE(marker->IsResolved());
+  EXPECT_TRUE(game->AttackCountLogs().empty());
+  app->WaitUntil([] { return Time::Scale() == 0; }, 10);
+  const auto& edges = game->GameGradeDic[0];
+  EXPECT_LT(marker->MarkerTimer(), edges[5]);
+  EXPECT_GT(marker->MarkerTimer(), edges[5] - 0.1f);
+  EXPECT_FALSE(marker->IsResolved());
+  PlayTutorialManager::MonsterHuntingTutorial::ClickPerfectLine() = true;
+  Time::SetScale(1);
+  app->WaitUntil([&] { return marker->IsResolved(); }, 3);
+  EXPECT_EQ(marker->CurGrade(), GRADE::PERFECT);
+  EXPECT_EQ(game->AttackCountLogs(), (std::vector<uint8_t>{static_cast<uint8_t>(GRADE::PERFECT)}));
+}
+
 // Skipping the first hunt skips the main page's tutorial too: both are reported, the hunting one first, and the player
 // is taken to the main scene with time running.
 TEST_F(HuntTest, SkippingTheGuidedHuntReportsItAndTheMainPagesTutorialAsSkipped) {
