@@ -35,6 +35,7 @@ bool RewardedAdManager::ShowRewardedAd(OnSuccessCallBack continuation) {
   return false;
 }
 
+// Emptied before it runs: a continuation that asks for another advert stores its own, which emptying after would drop.
 void RewardedAdManager::RunContinuation() { OnSuccessMsg.Take()(); }
 
 void RewardedAdManager::OnAdsReady(const std::string& placementId) {
