@@ -6,7 +6,8 @@ namespace Trovi {
 
 using ShowResult = platform::RewardedVideo::ShowResult;
 
-// The splash comes again after a logout; the manager outlives it and keeps the service it started the first time.
+// The splash comes again after a logout; the manager outlives it and keeps the service it started the first time, where
+// a second start would load a second service's adverts and leave the first one's behind.
 void RewardedAdManager::InitADS() {
   if (_video) return;
   _video = Use<platform::AdvertService>().MakeRewardedVideo();
@@ -35,6 +36,7 @@ bool RewardedAdManager::ShowRewardedAd(OnSuccessCallBack continuation) {
   return false;
 }
 
+// Emptied before it runs: a continuation that asks for another advert stores its own, which emptying after would drop.
 void RewardedAdManager::RunContinuation() { OnSuccessMsg.Take()(); }
 
 void RewardedAdManager::OnAdsReady(const std::string& placementId) {

@@ -11,8 +11,11 @@ void UIExitPopUp::Show() {
   UIPopupBase::Show();
   const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
   if (!adverts) return OnInterstitialClosedMsg();
-  adverts->OnInterstitialClosedMsg = {this, &UIExitPopUp::OnInterstitialClosedMsg};
+  // The advert service answers in a later frame, so the handlers set next hear this advert's answer.
   adverts->ShowInterstitialAd(AdNetworkManager::INTERSTITIALAD_TYPE::EXIT_TYPE);
+  adverts->OnInterstitialClosedMsg = {this, &UIExitPopUp::OnInterstitialClosedMsg};
+  // An exit advert that fails to load never closes, and would leave this popup standing for good as well.
+  adverts->OnInterstitialFailedMsg = {this, &UIExitPopUp::OnInterstitialClosedMsg};
 }
 
 void UIExitPopUp::OnInterstitialClosedMsg() { Use<Application>().Quit(); }

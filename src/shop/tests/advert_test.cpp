@@ -99,6 +99,15 @@ TEST_F(Adverts, TheExitPopupQuitsOnlyAsItsAdvertCloses) {
   EXPECT_TRUE(HasQuit());
 }
 
+// An exit advert that cannot load never closes: the popup, which the back key cannot close, quits then too.
+TEST_F(Adverts, TheExitPopupQuitsWhenItsAdvertFails) {
+  StandUpManager();
+  server.Fault("/pictures/", "status");
+  ShowPopup<UIExitPopUp>();
+  app->WaitUntil([&] { return HasQuit(); });
+  EXPECT_FALSE(app->Sees("AdvertSheet"));
+}
+
 // The advert popup that closes takes only its own handlers from the manager.
 TEST_F(Adverts, TheExitPopupKeepsItsQuitWhenAnEarlierAdvertPopupCloses) {
   ShowInterstitial(false);

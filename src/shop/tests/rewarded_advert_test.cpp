@@ -86,6 +86,16 @@ TEST_F(RewardedAdverts, AnErrorWhileShowingGrantsAndASecondShowReplacesTheFirst)
   EXPECT_EQ(second, 1);
 }
 
+// A continuation may ask for the next advert at once: the one it stores is the one the next end runs.
+TEST_F(RewardedAdverts, AContinuationThatAsksForAnotherAdvertKeepsItsOwn) {
+  int runs = 0;
+  manager->ShowRewardedAd(Action::Unowned([&] { ShowCounting(runs); }));
+  video.OnFinished(RewardedAdManager::REWARD_ID, ShowResult::Finished);
+  EXPECT_EQ(video.shown, 2);
+  video.OnFinished(RewardedAdManager::REWARD_ID, ShowResult::Finished);
+  EXPECT_EQ(runs, 1);
+}
+
 // The day's box through the desktop's rewarded sheet: a skip sends nothing, a watched advert opens the box.
 class RewardedSheet : public AppTest {
  protected:
@@ -112,7 +122,8 @@ TEST_F(RewardedSheet, ASkippedAdvertOpensNothingAndAWatchedOneOpensTheBox) {
   OfferAndWatch();
   EXPECT_FALSE(app->Find("RewardedSheet/Close_Btn")->Require<Control>()->Interactable());
   app->Tap("건너뛰기");
-  app->Wait(3);
+  app->WaitUntilGone("RewardedSheet");
+  app->WaitForIdle();
   EXPECT_EQ(server.Count("AI728"), 0);
   EXPECT_FALSE(app->Sees("UIRandomBoxOpenPopUp"));
 
