@@ -284,6 +284,22 @@ TEST_F(TutorialStepsTest, TheLeafletMallsListLetsADelayedPlacementGoAndTheArrowW
   EXPECT_TRUE(arrow->ActiveSelf());
 }
 
+// A list at its start has settled, even while the popup that holds it is still sliding in: the window keeps to its
+// target from then on.
+TEST_F(TutorialStepsTest, AListAtItsStartLetsADelayedPlacementGoWhileItStillMoves) {
+  const Ref<SceneObject> list = SceneObject::FindAnywhere("Categories");
+  manager->SetTutorialPanel(true);
+  manager->DelaySetUIRectPos(SceneObject::FindAnywhere("Ball"), 1);
+  LeafletMallState::WaitSetCellDataCallback()(list->Require<RecyclingList>());
+  double y = 1100;
+  app->WaitUntil(
+      [&] {
+        list->Set("y", y += 4);
+        return manager->Step(1)->Find("TutorialArrow") != nullptr;
+      },
+      5);
+}
+
 TEST_F(TutorialStepsTest, SkippingAsksFirstAndALaterNoLeavesTheGamePaused) {
   manager->SetTutorialPanel(true);
   manager->SetTimeScale(0);

@@ -107,7 +107,8 @@ void PlayTutorialManager::OnDestroy() {
   for (const auto& entry : TutorialClassDic) entry.second->Release();
   LeafletMallState::WaitSetCellDataCallback().Remove(this, kWaitForList);
   UILeafletMallToggleGroup::WaitSetCellDataCallback().Remove(this, kWaitForList);
-  Time::SetScale(1);  // the scene may be left in the middle of a paused step
+  // The time scale outlives the scene: one left in a paused step would leave the next scene's timers and motion still.
+  Time::SetScale(1);
 }
 
 Routine PlayTutorialManager::StartUp() {
@@ -232,15 +233,9 @@ Routine PlayTutorialManager::WaitUntilSettled(Ref<RectTransform> content, bool v
 
 void PlayTutorialManager::WaitSetCellData(Ref<RecyclingList> list) { StartRoutine(WaitUntilAtStart(list)); }
 
-// At rest: at its start, and no longer carried by the opening of its popup. Its rows are placed by the end of that
-// frame.
+// Settled at its start, as a content rectangle is at its origin. Its rows are placed by the end of that frame.
 Routine PlayTutorialManager::WaitUntilAtStart(Ref<RecyclingList> list) {
-  const auto place = [&] { return list->Object()->Require<RectTransform>()->ScreenRect().Min(); };
-  std::optional<Vector2> last;
-  while (list && (std::abs(list->ScrollPosition()) > 1 || last != place())) {
-    last = place();
-    co_await NextFrame();
-  }
+  while (list && std::abs(list->ScrollPosition()) > 1) co_await NextFrame();
   co_await EndOfFrame();
   if (list) _listSettled = true;
 }

@@ -98,7 +98,8 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
 
   // Starts whichever tutorials are due in this scene.
   void InitializeTutorialCanvas();
-  // That canvas alone, its steps hidden and its panel shown, whatever the rules say: for steps that the pages drive.
+  // That canvas alone, its steps hidden and its panel shown, whatever the rules say: for the gallery and the tests of
+  // the steps that the pages drive, which no rule loads.
   bool OpenTutorialCanvas(const std::string& canvasName, int stepCount);
   // Shows that overlay, once on this phone. Does nothing before the scene's first frame has ended.
   void InstantiateTutorial(MAIN_TUTORIAL_TYPE type);

@@ -56,7 +56,8 @@ void PlayTutorialManager::TutorialPanelBase::ShowNoticePopUp(std::string message
                                                 .Callbacks = {std::move(yes), std::move(no)},
                                                 .Message = std::move(message),
                                                 .NoticeType = UINoticePopUp::NoticeType::Tutorial});
-  if (notice) notice->Object()->Set("dark", true);  // the tutorials' texts name bright colours
+  // The tutorials' questions name bright colours (the skip question's cyan), which cannot be read on a white card.
+  if (notice) notice->Object()->Set("dark", true);
 }
 
 std::string PlayTutorialManager::TutorialPanelBase::StepText(int textStep, size_t index) const {
