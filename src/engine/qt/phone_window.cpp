@@ -46,8 +46,7 @@ bool PhoneWindow::event(QEvent* event) {
       PostTouch(static_cast<QTouchEvent&>(*event));
       return true;
     case QEvent::TouchCancel:
-      Input::PostPointer(Input::Button::Primary, {-1, -1}, false);
-      Input::PostPointer(Input::Button::Secondary, {-1, -1}, false);
+      Input::PostCancel();
       return true;
     case QEvent::Wheel: {
       const auto& wheel = static_cast<QWheelEvent&>(*event);

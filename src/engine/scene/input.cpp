@@ -14,18 +14,21 @@ class PointerQueue {
  public:
   const Pointer& Current() const { return _pointer; }
 
-  void Post(Vector2 position, bool held) { _reports.push_back({position, held}); }
+  void Post(Vector2 position, bool held, bool cancelled = false) { _reports.push_back({position, held, cancelled}); }
   void PostHover(Vector2 position) { Post(position, _reports.empty() ? _pointer.held : _reports.back().held); }
 
   void BeginFrame() {
     const Pointer before = _pointer;
+    bool cancelled = false;
     while (!_reports.empty() && _pointer.held == before.held) {
       _pointer.position = _reports.front().position;
       _pointer.held = _reports.front().held;
+      cancelled = _reports.front().cancelled;
       _reports.pop_front();
     }
     _pointer.pressed = _pointer.held && !before.held;
     _pointer.released = !_pointer.held && before.held;
+    _pointer.cancelled = _pointer.released && cancelled;
     _pointer.delta = _pointer.pressed ? Vector2() : _pointer.position - before.position;
   }
 
@@ -33,6 +36,7 @@ class PointerQueue {
   struct Report {
     Vector2 position;
     bool held;
+    bool cancelled;
   };
   Pointer _pointer;
   std::deque<Report> _reports;
@@ -68,6 +72,12 @@ bool TakeKeyPress(Key key) { return std::exchange(StateOf(key).pressed, false); 
 void PostPointer(Button button, Vector2 position, bool held) {
   State& state = PerRun<State>();
   (button == Button::Primary ? state.primary : state.secondary).Post(position, held);
+}
+
+void PostCancel() {
+  State& state = PerRun<State>();
+  state.primary.Post({-1, -1}, false, true);
+  state.secondary.Post({-1, -1}, false, true);
 }
 
 void PostWheel(Vector2 position, Vector2 notches) {

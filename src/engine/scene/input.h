@@ -14,10 +14,11 @@ namespace Input {
 
 struct Pointer {
   Vector2 position;
-  Vector2 delta;          // since the last frame; zero in the frame of the press
-  bool held = false;      // true from the frame of the press to the one before the release
-  bool pressed = false;   // went down this frame
-  bool released = false;  // came up this frame, never in the frame it went down
+  Vector2 delta;           // since the last frame; zero in the frame of the press
+  bool held = false;       // true from the frame of the press to the one before the release
+  bool pressed = false;    // went down this frame
+  bool released = false;   // came up this frame, never in the frame it went down
+  bool cancelled = false;  // released because the system took the touch away, not because the finger lifted
 };
 
 // The finger, or the left mouse button.
@@ -36,6 +37,8 @@ bool TakeKeyPress(Key key);
 // For the backend and the test driver. What is posted shows from the next frame on, in order.
 enum class Button { Primary, Secondary };
 void PostPointer(Button button, Vector2 position, bool held);
+// The system took every touch away: both pointers come up, as cancelled.
+void PostCancel();
 void PostWheel(Vector2 position, Vector2 notches);
 void PostPinch(float factor);
 void PostKey(Key key, bool held);

@@ -56,6 +56,7 @@ void MapObjectClickManager::Update() {
     return Reset();
   }
   for (const MapTouch& touch : touches) {
+    if (touch.phase == MapTouch::Phase::Cancelled) return Reset();
     if (touch.phase == MapTouch::Phase::Began) {
       Press(touch);
     } else if (touch.finger != _clickID) {

@@ -47,6 +47,7 @@ void MapPinBase::ScaleCircle(SpriteRenderer& circle, float diameterKm) const {
   // a quarter scale, and a pin stands at whatever scale its template gives it.
   const float held = circle.Object()->Parent()->WorldPose().scale.x;
   const Vector2 size = circle.Size();
+  // An empty sprite, or a holder at no scale, would give an infinite scale.
   if (size.x <= 0 || size.y <= 0 || held <= 0) return;
   const float across = _map->UnitsPerKm() * diameterKm / held;
   circle.Object()->SetLocalScale({across / size.x, across / size.y, 1});

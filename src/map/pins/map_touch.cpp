@@ -9,7 +9,10 @@ namespace Trovi {
 std::vector<MapTouch> MapTouch::All() {
   const Input::Pointer& pointer = Input::Primary();
   if (!pointer.pressed && !pointer.held && !pointer.released) return {};
-  const Phase phase = pointer.pressed ? Phase::Began : pointer.released ? Phase::Ended : Phase::Moved;
+  const Phase phase = pointer.pressed     ? Phase::Began
+                      : pointer.cancelled ? Phase::Cancelled
+                      : pointer.released  ? Phase::Ended
+                                          : Phase::Moved;
   return {MapTouch{.finger = 0, .phase = phase, .position = pointer.position, .delta = pointer.delta}};
 }
 

@@ -9,8 +9,7 @@ namespace Trovi {
 
 // A finger that is on the screen in this frame, or has just left it.
 struct MapTouch {
-  // The desktop's pointer is never cancelled, so no touch here ends that way.
-  enum class Phase { Began, Moved, Ended };
+  enum class Phase { Began, Moved, Ended, Cancelled };
 
   static std::vector<MapTouch> All();
   // Whether a 2D item lies between any of them and the map.

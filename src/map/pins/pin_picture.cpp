@@ -22,6 +22,8 @@ void PinPicture::Show(TexturePtr texture) {
   if (!_renderer) return;
   SceneObject& object = *_renderer->Object();
   object.SetLocalScale(_defaultScale);
+  // The template's pivot, not the centre: a picture that faces the camera is placed in its pin's frame by its pivot, so
+  // the centre would draw it half its height too low, over the pin's tip.
   _renderer->SetPivot(_defaultPivot);
   object.Set("width", _defaultSize.x);
   if (!texture) {

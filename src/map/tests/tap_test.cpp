@@ -75,6 +75,19 @@ TEST_F(TapTest, AShortTapOnAPinClicksItOnlyWhileTheMapIsOnTop) {
   EXPECT_EQ(Tap(onPin, 2), 1);
 }
 
+// A touch that the system takes away, as when a call comes in, is no tap, however soon it ends.
+TEST_F(TapTest, ACancelledTouchDropsItsTap) {
+  UIPopupManager::Instance()->Object()->Destroy();
+  app->Step();
+  Input::PostPointer(Input::Button::Primary, onPin, true);
+  app->Step();
+  Input::PostCancel();
+  app->Step();
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_TRUE(Input::Primary().cancelled);
+  EXPECT_EQ(Tap(onPin, 2), 1);
+}
+
 TEST_F(TapTest, ATouchOnTheBareMapRipples) {
   UIPopupManager::Instance()->Object()->Destroy();
   app->Step();
