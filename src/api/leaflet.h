@@ -18,7 +18,8 @@ struct IssueLeaflet : CommandWithError<IssueLeafletRequest, IssueLeafletResponse
   static constexpr Info kInfo{.type = API_TYPE::IssueLeaflet, .progressBar = true};
 };
 
-// Uses up one of the member's leaflets.
+// Uses up one of the member's leaflets. It is sent again only when no connection was made: a retry of a request the
+// server may already have taken would use up a second leaflet for one tap.
 struct UseLeaflet : Command<UseLeafletRequest, UseLeafletResponse> {
   static constexpr Info kInfo{.type = API_TYPE::UseLeaflet, .progressBar = true, .spends = true};
 };

@@ -731,9 +731,11 @@ TEST_F(Home, TheShortcutsAndGameButtonsLeadToTheirPlaces) {
   app->Tap("CoinQuote_Btn");
   EXPECT_THAT(phone.browser->opened.back(), testing::EndsWith("/pages/token-price"));
 
+  phone.analytics->events.clear();
   app->Tap("영상 더보기");
   app->WaitFor("Video_List");
   EXPECT_EQ(UIHomePage::Current()->CurStateType(), SUB_TYPE::VIDEO_TYPE);
+  EXPECT_THAT(phone.analytics->events, ElementsAre("select_content: Sub Menu Change = VIDEO_TYPE"));
   app->Tap("리워드");
 
   app->Tap("미션");

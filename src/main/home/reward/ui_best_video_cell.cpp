@@ -28,8 +28,6 @@ void UIBestVideoCell::SetTexture(TexturePtr thumb) {
 
 Texture::Cover UIBestVideoCell::ThumbBox() const { return _thumb->ShownBox(); }
 
-void UIBestVideoCell::Click() {
-  if (_uIBestVideoScroll) _uIBestVideoScroll->PlayBestVideo(_idx);
-}
+void UIBestVideoCell::Click() { _uIBestVideoScroll->PlayBestVideo(_idx); }
 
 }  // namespace Trovi

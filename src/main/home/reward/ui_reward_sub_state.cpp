@@ -119,7 +119,7 @@ void UIBestVideoScroll::RequestGetBestVideosData() {
 }
 
 // The thumbnails are only shown, so each is asked for at the size of the cells' picture, which the rows have once
-// they are set.
+// they are set: twenty decoded at full size held some 10 MB for as long as the home page lives.
 void UIBestVideoScroll::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
   _thumDic.clear();
   _curPage = response.is_page;

@@ -81,8 +81,11 @@ class UIHomePage::UIRewardSubState::UIBestVideoScroll final : public Tracked {
   void Refused();
 
   ListRows<VideoData, UIBestVideoCell> _rows;
-  // The kit's empty look is taller than the strip, so the strip has a smaller one of its own.
+  // Every list says when it has nothing, or an empty strip would look broken; the kit's empty look is taller than the
+  // strip, so the strip has a smaller one of its own.
   Ref<SceneObject> _emptyMark;
+  // Its own request, not the shared command's: the video tab's page, awaited on the one shared callback at the same
+  // time, would otherwise replace the best videos, or the strip's reply would go to the video tab.
   Call<API::GetVideosList> _videos;
   uint32_t _curPage = 0;  // of the last reply, handed on to the feed
   uint32_t _totalCount = 0;
