@@ -22,6 +22,8 @@ struct VideoPageInfo {
 
   // More pages follow only for "true" in any letter case; any other text, or none, is the last page.
   bool b_nextPage() const;
+  // A record of its own with both fields, for a page that hands its cursor to another.
+  VideoPageInfo CopyPageInfo() const { return {next_page, end_cursor}; }
 
   // Nothing when the reply has no readable `page_info`.
   static std::optional<VideoPageInfo> Read(const Json& reply);

@@ -36,7 +36,8 @@ class SNSDataLoader {
  public:
   static SNSDataLoader& GetInstance();
   // A good reply reaches the command's Execute; a failure has shown its own message and reaches only `failed`, where
-  // a page must undo what it did for the request. A command that is gone by then hears nothing.
+  // a page undoes what it did for the request: a list stopped for a reload would otherwise stay stopped, since no
+  // rows come to start it again. A command that is gone by then hears nothing.
   void LoadData(DataCommand& dataCommand, Action failed = nullptr);
 };
 

@@ -45,6 +45,7 @@ void PlaceOlderPage(SceneObject& page, Ref<SceneObject> parent) {
   page.SetAsLastSibling();
 }
 
+// No camera is given the page's canvas: the desktop draws every canvas in its one window, ordered by sorting order.
 void UIPopupBase::SetInitInstance(POPUP_PROP popupProp) {
   e_popupProp = popupProp;
   canvas = GetComponent<Canvas>();

@@ -55,10 +55,15 @@ struct OlderPageSlot {
   Ref<Page> instance;
 };
 
+// Whether a freshly built page waits hidden until it is launched, or stays as made for an opener that shows it at once.
+enum class BuiltPage { Hidden, Shown };
+
 // The page of that class, built from Prefabs/UIMain/SNS/<prefab> on first use and after its scene went: named,
-// initialised and placed by `place`, then hidden. Null, after a logged fault, when the template is missing.
+// initialised and placed by `place`, then hidden unless asked otherwise. Null, after a logged fault, when the template
+// is missing.
 template <class Page, class Place>
-Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, Place place) {
+Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, Place place,
+                         BuiltPage built = BuiltPage::Hidden) {
   Ref<Page>& slot = Trovi::PerRun<OlderPageSlot<Page>>().instance;
   if (slot && !slot->Object()->IsDoomed()) return slot;
   const Ref<SceneObject> object = SceneObject::Instantiate(std::string(kOlderPagePrefabs) + std::string(prefab));
@@ -68,13 +73,15 @@ Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, P
   // Placed before its set-up, so that its lists measure the room they have where they are shown.
   place(*slot);
   if constexpr (requires { slot->Init(); }) slot->Init();
-  object->SetActive(false);
+  if (built == BuiltPage::Hidden) object->SetActive(false);
   return slot;
 }
 
 template <class Page>
-Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, UIPopupBase::POPUP_PROP popupProp) {
-  return BuildOlderPage<Page>(prefab, objectName, [popupProp](Page& page) { page.SetInitInstance(popupProp); });
+Ref<Page> BuildOlderPage(std::string_view prefab, std::string_view objectName, UIPopupBase::POPUP_PROP popupProp,
+                         BuiltPage built = BuiltPage::Hidden) {
+  return BuildOlderPage<Page>(
+      prefab, objectName, [popupProp](Page& page) { page.SetInitInstance(popupProp); }, built);
 }
 
 // The page of that class if it was built and still lives; never builds it.

@@ -123,7 +123,7 @@ void UIPopupVideoList::DataProviderListData(const std::vector<SpreadVideo>& rows
   a_videoListData = rows;
   PlaceCuePoint(static_cast<float>(i_loadIndex));
   // A strip hands over no cursor: the popup then pages from the start, never with an earlier opener's cursor.
-  lastPageInfo.Keep(cursor);
+  lastPageInfo.Keep(cursor ? std::optional(cursor->CopyPageInfo()) : std::nullopt);
   owner = std::move(from);
   ShowRows();
 }

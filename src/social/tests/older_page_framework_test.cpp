@@ -42,13 +42,23 @@ struct UndoingPage : SamplePage {
   int undone = 0;
 };
 
+// A page that its opener shows at once, as the invitation search is.
+struct ShownPage : SamplePage {
+  static Ref<ShownPage> GetInstance() {
+    return Quarno::BuildOlderPage<ShownPage>("prefab_shownPage", "obj_shownPage", POPUP_PROP::IN_POPUP_CANVAS,
+                                             Quarno::BuiltPage::Shown);
+  }
+};
+
 class OlderPageTest : public FrameTest {
  protected:
   OlderPageTest() {
-    RegisterComponents<SamplePage, UndoingPage, QuarnoListContainer, QuarnoListContainerInfo, QuarnoTabGroup>();
+    RegisterComponents<SamplePage, UndoingPage, ShownPage, QuarnoListContainer, QuarnoListContainerInfo,
+                       QuarnoTabGroup>();
     driver.Template("Canvas { script: 'SamplePage'; Rectangle { anchors.fill: parent; color: Theme.page } }",
                     "Prefabs/UIMain/SNS/prefab_samplePage");
     driver.Template("Canvas { script: 'UndoingPage' }", "Prefabs/UIMain/SNS/prefab_undoingPage");
+    driver.Template("Canvas { script: 'ShownPage' }", "Prefabs/UIMain/SNS/prefab_shownPage");
   }
 
   size_t BackKeyEntries() const { return PopupListManager::GetInstance()->a_popupList().size(); }
@@ -122,6 +132,18 @@ TEST_F(OlderPageTest, APageThatUndoesItsSetUpLeavesThePanelBelowOpen) {
     PopupListManager::GetInstance()->PopList(nullptr, false, true);
     below->Destroy();
   }
+}
+
+// Built active and placed, yet with no back-key entry until it is launched.
+TEST_F(OlderPageTest, APageShownAtOnceIsBuiltActive) {
+  const auto page = ShownPage::GetInstance();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->Object()->ActiveSelf());
+  EXPECT_EQ(page->Object()->Parent(), UIPopupManager::Instance()->Object());
+  EXPECT_EQ(page->inits, 1);
+  EXPECT_EQ(BackKeyEntries(), 0u);
+  page->LaunchPanel(true);
+  EXPECT_EQ(BackKeyEntries(), 1u);
 }
 
 TEST_F(OlderPageTest, APageWhoseSceneWentIsBuiltAgain) {

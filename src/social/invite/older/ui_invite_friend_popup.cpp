@@ -46,6 +46,7 @@ void UIInviteFriendPopup::Init() {
   label_invitedFriendCnt = Child<Text>("label_invitedFriendCnt");
   label_inviteFriendPoint = Child<Text>("label_inviteFriendPoint");
   label_emptyResult = Child("label_emptyResult");
+  // No popup camera is set for the list: the desktop draws every canvas in its one window.
   list_invites = Child<QuarnoViewListUGUI>("list_invites");
   _b_includePhoto = Object()->Get("b_includePhoto").AsBool(true);
   f_startAlphaTweenTime = Object()->Get("f_startAlphaTweenTime").AsFloat(1);
@@ -287,7 +288,7 @@ void UIInviteFriendPopup::EarnRewardAsInvite(int32_t i_idx) {
                                           {.showLabel = true});
 }
 
-// The balance changes only to a value that this reply carried.
+// The balance changes only to a value that this reply carried: a reply without one would otherwise zero it.
 void UIInviteFriendPopup::RewardEarned(int32_t i_idx, const Json& reply) {
   listLoadType = LIST_LOAD_TYPE::AFTER_EARN_REWARD;
   auto& data = dataCommand->inviteInfoData;

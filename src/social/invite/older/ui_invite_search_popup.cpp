@@ -11,11 +11,13 @@ namespace Quarno {
 using namespace Trovi;
 
 Ref<UIInviteSearchPopup> UIInviteSearchPopup::GetInstance() {
+  // Its opener shows it at once, so it is not hidden first.
   return BuildOlderPage<UIInviteSearchPopup>("prefab_inviteSearchPopup", "obj_inviteSearchPopup",
-                                             POPUP_PROP::IN_POPUP_CANVAS);
+                                             POPUP_PROP::IN_POPUP_CANVAS, BuiltPage::Shown);
 }
 
 void UIInviteSearchPopup::Init() {
+  // No popup camera is set for the list: the desktop draws every canvas in its one window.
   list_searchResult = Child<QuarnoViewListUGUI>("list_searchResult");
   input_friendNick = Child<InputField>("input_friendNick");
   img_searchFieldBG = Child("img_searchFieldBG");
