@@ -72,7 +72,7 @@ TEST_F(LeafletVideo, AMemberWatchesFlicksAndEarnsALeaflet) {
   // The flick brought a leaflet up, locked for the cool time.
   const auto banner = SceneObject::FindAnywhere<FullVideoBottomBanner>();
   app->WaitUntil([&] { return banner->Object()->ActiveSelf(); });
-  EXPECT_FALSE(banner->CanEarn());
+  EXPECT_EQ(banner->CoverFill(), 1);
   app->Wait(7);
   app->Shot("leaflet_banner_ready");
   ASSERT_TRUE(banner->CanEarn());

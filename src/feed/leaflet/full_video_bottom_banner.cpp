@@ -49,12 +49,15 @@ void FullVideoBottomBanner::Awake() {
   elasticScale = Object()->GetComponent<QuarnoElasticScaleUGUI>();
 
   img_progressBar->SetActive(false);
+  // Taken as the banner is made, not at its start: the panel's start runs first and already sends the banner to its
+  // hidden place, which would not be known yet.
   v3_initPos = Object()->LocalPosition();
   v3_hidePos = v3_initPos + Vector3(0, -kHideDrop, 0);
 
   btn_getEarn->OnClick.Add(this, &FullVideoBottomBanner::EarnLeaflet);
   btn_link->OnClick.Add(this, &FullVideoBottomBanner::OpenLink);
   btn_close->OnClick.Add(this, [this] { LaunchPanel(false); });
+  // The coin effect flies only when a leaflet is earned, so at this point there is none to stop.
 }
 
 // The address comes from the server, so only a web page is opened.
@@ -85,6 +88,8 @@ void FullVideoBottomBanner::DataProvider(const LeafletData* bannerData) {
   Object()->Set("grade", LeafletGradeIndex(event->leafletGrade));
 
   if (!Object()->ActiveSelf()) Object()->SetActive(true);
+  Tween::StopAll(img_adver->Object().Get());
+  // A picture is freed with its last hold, so the one cleared here leaves nothing to unload.
   img_adver->Clear();
   StartLoadMainImg(event->img);
 }
@@ -120,9 +125,8 @@ void FullVideoBottomBanner::LaunchPanel(bool show) {
     return;
   }
   Object()->SetActive(true);
-  // Covered and disabled at once: a press during the slide must not earn before the cool time has run.
+  // The full lock takes the button's presses; the button itself is switched off only as the cool time starts.
   _cover.Stop();
-  btn_getEarn->SetInteractable(false);
   ShowCover(1);
   Object()->SetLocalPosition(v3_hidePos);
   if (!s_loadLeafletID) return;

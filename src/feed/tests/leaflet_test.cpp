@@ -14,6 +14,7 @@
 #include "engine/scene/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "feed/leaflet/background_tracks.h"
 #include "feed/leaflet/ffmpeg_helper.h"
 #include "feed/leaflet/full_video_bottom_banner.h"
@@ -59,23 +60,24 @@ class LeafletBanner : public AppTest {
   }
 };
 
-// The earn button is covered and refuses presses from the launch, through the slide and the cool time, and earns once
-// the cool time is over.
+Vector2 Middle(const Ref<SceneObject>& object) { return object->Require<RectTransform>()->ScreenRect().Center(); }
+
+// The lock covers the earn button from the launch and takes its presses; the button itself is switched off only from
+// the end of the slide until the cool time is over, and then earns.
 TEST_F(LeafletBanner, TheEarnButtonStaysLockedFromTheLaunchUntilTheCoolTimeEnds) {
   SignIn();
   const auto banner = Banner();
   Offer(*banner, 51, 7001);
   banner->LaunchPanel(true);
-  EXPECT_FALSE(banner->CanEarn());
   EXPECT_EQ(banner->CoverFill(), 1);
 
   app->Wait(0.8);  // sliding in, on screen
-  EXPECT_FALSE(banner->CanEarn());
-  app->Tap("GetEarn_Btn");
-  app->Wait(0.5);  // the cool time has begun
+  EXPECT_FALSE(app->CanTap("GetEarn_Btn"));
+  app->TapAt(Middle(app->Find("GetEarn_Btn")));
+  app->Wait(0.5);  // the slide is over and the cool time has begun
   EXPECT_FALSE(banner->CanEarn());
   EXPECT_GT(banner->CoverFill(), 0.5f);
-  app->Tap("GetEarn_Btn");
+  app->TapAt(Middle(app->Find("GetEarn_Btn")));
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI301"), 0);
 
@@ -91,7 +93,8 @@ TEST_F(LeafletBanner, TheEarnButtonStaysLockedFromTheLaunchUntilTheCoolTimeEnds)
   EXPECT_FALSE(banner->Object()->ActiveSelf());
 }
 
-// Every new leaflet restarts from the lock, even while the last one was ready to earn.
+// Every new leaflet restarts from the lock, even while the last one was ready to earn: the button, still switched on
+// through the slide, is under the full lock, which takes the press.
 TEST_F(LeafletBanner, EachNewLeafletStartsLockedAgain) {
   const auto banner = Banner();
   Offer(*banner, 51, 7001);
@@ -100,8 +103,15 @@ TEST_F(LeafletBanner, EachNewLeafletStartsLockedAgain) {
   ASSERT_TRUE(banner->CanEarn());
   Offer(*banner, 52, 7001);
   banner->LaunchPanel(true);
-  EXPECT_FALSE(banner->CanEarn());
   EXPECT_EQ(banner->CoverFill(), 1);
+  app->Wait(0.8);
+  EXPECT_TRUE(banner->CanEarn());
+  EXPECT_FALSE(app->CanTap("GetEarn_Btn"));
+  app->TapAt(Middle(app->Find("GetEarn_Btn")));
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI301"), 0);
+  app->WaitUntil([&] { return !banner->CanEarn(); });  // from the end of the slide
+  EXPECT_GT(banner->CoverFill(), 0.9f);
 }
 
 // Closed while it slides in, it turns back down from where it stands, and the cool time never starts.
@@ -121,7 +131,6 @@ TEST_F(LeafletBanner, ClosedDuringItsSlideItGoesDownFromWhereItIs) {
   app->Wait(1);
   EXPECT_FALSE(banner->Object()->ActiveSelf());
   EXPECT_EQ(banner->CoverFill(), 1);
-  EXPECT_FALSE(banner->CanEarn());
 }
 
 TEST_F(LeafletBanner, AnUnknownEventKeepsTheLastBannerAndNoLeafletClearsIt) {
@@ -144,6 +153,22 @@ TEST_F(LeafletBanner, AnUnknownEventKeepsTheLastBannerAndNoLeafletClearsIt) {
   banner->EarnLeaflet();
   app->WaitForText(kNoEvent);
   EXPECT_EQ(server.Count("AI301"), 0);
+}
+
+// Each named grade dresses the frame and the earn button in a look of its own.
+TEST_F(LeafletBanner, EachGradeHasAFrameAndAnEarnButtonOfItsOwn) {
+  const auto banner = Banner();
+  std::set<std::string> frames, buttons;
+  for (const char* grade : {"NORMAL", "BRONZE", "SILVER"}) {
+    auto events = Events();
+    events.eventList[0].leafletGrade = grade;
+    banner->SetMapData(events);
+    Offer(*banner, 51, 7001);
+    frames.insert(banner->Object()->Find("FrameBG_Img")->Get("color").AsString());
+    buttons.insert(banner->Object()->Find("GetEarn_Btn")->Get("fill").AsString());
+  }
+  EXPECT_EQ(frames.size(), 3u);
+  EXPECT_EQ(buttons.size(), 3u);
 }
 
 TEST(LeafletGrade, OnlyTheNamedGradesHaveSpritesOfTheirOwn) {

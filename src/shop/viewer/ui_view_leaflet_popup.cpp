@@ -40,9 +40,6 @@ void UIViewLeafletPopUp::Init() {
   _mediaDispUGUI = _displayObject->Require<MediaDisplay>();
   if (const auto pool = MediaPlayerPullManager::Instance()) {
     _mediaPlayer = pool->Get(*this);
-    _mediaPlayer->autoOpen = false;
-    _mediaPlayer->autoStart = false;
-    _mediaPlayer->SetLooping(true);
     _mediaDispUGUI->SetPlayer(_mediaPlayer);
     _playerEvents.Add(_mediaPlayer->Events, this, &UIViewLeafletPopUp::OnPlayerEvent);
   } else {
@@ -88,6 +85,7 @@ void UIViewLeafletPopUp::Show(const UIViewLeafletPopUpParam& param) {
 }
 
 void UIViewLeafletPopUp::OpenMedia() {
+  Tween::StopAll(VideoImgBG.Get());
   openMediaCoroutine.Stop();
   const bool video = leafletType == BANNERY_TYPE::VIDEO_TYPE;
   bottomAdver->LaunchPanel(video);

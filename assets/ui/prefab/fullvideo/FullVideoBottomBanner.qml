@@ -11,7 +11,8 @@ Item {
     property var aniXCurve: [[0, 1], [0.25, 1.06], [0.5, 0.98], [0.75, 1.01], [1, 1]]
     property var aniYCurve: [[0, 1], [0.25, 0.95], [0.5, 1.02], [0.75, 0.99], [1, 1]]
     property bool b_touchEnabled: false
-    readonly property color gradeColor: [Theme.brand, Theme.pointsDeep, Theme.softInk][Math.max(0, Math.min(2, grade))]
+    readonly property int gradeIndex: Math.max(0, Math.min(2, grade))
+    readonly property color gradeColor: [Theme.brand, Theme.pointsDeep, Theme.softInk][gradeIndex]
 
     property string script: "FullVideoBottomBanner QuarnoElasticScaleUGUI"
     implicitHeight: card.implicitHeight
@@ -83,30 +84,35 @@ Item {
                     small: true
                     text: "포인트 받기"
                     icon: "savings"
-                    fill: banner.grade === 1 ? Theme.pointsDeep : Theme.points
+                    fill: [Theme.points, Theme.pointsDeep, Theme.softInk][banner.gradeIndex]
                 }
-                // The lock: it covers the button while the cool time runs, and its bar fills as the time passes.
-                Rectangle {
+                // The lock: while any of it is left it covers the button's whole touch area and takes its presses;
+                // its bar fills as the cool time passes.
+                TapArea {
                     objectName: "GetEarnDeactive_Img"
                     property real fillAmount: 1
-                    anchors { fill: parent; topMargin: 10; bottomMargin: 10 }
-                    radius: 20
-                    color: Theme.darkFill
+                    anchors.fill: parent
                     visible: fillAmount > 0
-                    clip: true
 
                     Rectangle {
-                        anchors { top: parent.top; bottom: parent.bottom; left: parent.left }
-                        width: parent.width * (1 - parent.fillAmount)
+                        anchors { fill: parent; topMargin: 10; bottomMargin: 10 }
                         radius: 20
-                        color: Theme.pointsDeep
-                    }
-                    RowLayout {
-                        anchors.centerIn: parent
-                        spacing: 8
+                        color: Theme.darkFill
+                        clip: true
 
-                        Icon { name: "lock_clock"; size: 32; color: Theme.darkInk }
-                        Label { text: "영상을 보면 열려요"; size: Theme.secondarySize; bold: true; lines: 1; dark: true }
+                        Rectangle {
+                            anchors { top: parent.top; bottom: parent.bottom; left: parent.left }
+                            width: parent.width * (1 - parent.parent.fillAmount)
+                            radius: 20
+                            color: Theme.pointsDeep
+                        }
+                        RowLayout {
+                            anchors.centerIn: parent
+                            spacing: 8
+
+                            Icon { name: "lock_clock"; size: 32; color: Theme.darkInk }
+                            Label { text: "영상을 보면 열려요"; size: Theme.secondarySize; bold: true; lines: 1; dark: true }
+                        }
                     }
                 }
             }
