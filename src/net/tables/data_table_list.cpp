@@ -3,6 +3,7 @@
 #include <boost/mp11/list.hpp>
 
 #include "engine/base/reflect.h"
+#include "engine/base/text.h"
 #include "net/tables/cache_format.h"
 #include "net/tables/table_lists.h"
 
@@ -48,7 +49,8 @@ void DataTable<Row>::Read(ByteView file) {
     reader.Read(row);
     Add(std::move(row));
   }
-  // A count or a length that was damaged downwards shows only here.
+  // A count or a length that was damaged downwards shows only here: kept with its version, the cut table would never
+  // be asked for again.
   if (!reader.AtEnd()) throw DataTableError("bytes follow the last row");
   Version = version;
 }
@@ -64,7 +66,7 @@ Bytes DataTable<Row>::Write() const {
 template <class Row>
 void DataTable<Row>::JsonConvert(std::string_view document) {
   Clear();
-  const Json json = Json::Parse(document);
+  const Json json = Json::Parse(Trim(document));
   const Json& rows = json[Row::kTable.rowsKey];
   if (!rows.IsArray()) throw DataTableError("the rows are missing");
   for (const Json& row : rows.Items()) {

@@ -91,6 +91,17 @@ TEST(TableFile, LaysRowsOutByteForByte) {
       "0000000000000000 01000000 0100000000000000 c801" + std::string(400, '7'));
 }
 
+// White space beyond JSON's own, as a web server's page may frame the document with, is trimmed before it is read.
+TEST(TableFile, TrimsTheDocumentBeforeReadingIt) {
+  VipDataTable_List table;
+  table.JsonConvert(
+      "\u00a0\v\f"
+      R"({"vip_version": 3, "vip_data": [{"serialno": 1}]})"
+      "\u3000\r\n");
+  EXPECT_EQ(table.Version, 3u);
+  EXPECT_NE(table.Get(1), nullptr);
+}
+
 // The battery table's class is misspelt; its name and its file are not.
 TEST(TableFile, NamesTheFileAfterTheTable) {
   EXPECT_EQ(BattertChargeDataTable_List::DATAFILENAME, "BatteryChargeDataTable.bytes");
