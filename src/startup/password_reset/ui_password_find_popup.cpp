@@ -71,6 +71,7 @@ class UIPasswordFindPopUp::CertiryLayer final : public LayerBase {
   }
 
   void SetData(const Data& data) override {
+    // ChangeLayer is open to any caller: an empty list would be read past its end.
     if (!data.empty()) _userPhoneNo = data[0];
   }
 
@@ -117,6 +118,7 @@ class UIPasswordFindPopUp::PasswordLayer final : public LayerBase {
   }
 
   void SetData(const Data& data) override {
+    // ChangeLayer is open to any caller: a shorter list would be read past its end.
     if (data.size() < 3) return;
     _userPhoneNo = data[0];
     _certNo = data[1];
@@ -134,7 +136,7 @@ class UIPasswordFindPopUp::PasswordLayer final : public LayerBase {
     auto& api = GetApi<API::FindPassword>();
     api.RequestData().member_hp = _userPhoneNo;
     api.RequestData().cert_no = _certNo;
-    api.RequestData().change_password = password;
+    api.RequestData().change_password = password;  // the form escapes it once: the server reads it as typed
     api.CompleteMsg = {this, &PasswordLayer::Received};
     api.Request();
   }

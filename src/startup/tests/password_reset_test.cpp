@@ -109,5 +109,15 @@ TEST_F(PasswordReset, TheCertifiedMemberSetsAPasswordExactlyAsTyped) {
   EXPECT_EQ(sent.result, "ok");
 }
 
+// A caller that opens a layer directly may give it less than the layer before would have.
+TEST_F(PasswordReset, ALayerOpenedWithTooLittleDataStillShows) {
+  popup->ChangeLayer(CERTIRY_TYPE, {});
+  app->WaitForIdle();
+  EXPECT_EQ(app->TextOf("Time_Text"), "03:00");
+  popup->ChangeLayer(PASSWORD_TYPE, {phone});
+  app->WaitForIdle();
+  EXPECT_TRUE(app->Sees("Password_InputField"));
+}
+
 }  // namespace
 }  // namespace Trovi
