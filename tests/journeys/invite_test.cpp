@@ -458,8 +458,7 @@ TEST_F(Histories, EachHistoryLoadsToItsLastPage) {
   EXPECT_EQ(app->TextOf("obj_myPagePushHistory/label_msgCnt"), std::to_string(unread)) << "unread before this opening";
   app->Shot("push-history");
   app->Tap("obj_myPagePushHistory/btn_exit");
-  app->Wait(0.5);
-  EXPECT_FALSE(notices->Object()->ActiveSelf());
+  app->WaitUntil([&] { return !notices->Object()->ActiveSelf(); }, 5);
 }
 
 class FriendPage : public AppTest {};

@@ -204,7 +204,7 @@ bool UIMyPage_leafletHistoryListItem::LoadImg(int i_loadIndex, bool b_refreshFla
   label_date->SetPlainText(row->s_date);
   label_historyDesc->SetPlainText(row->s_historyContent);
   label_amount->SetPlainText(row->s_amount);
-  Object()->Set("earned", earned);
+  Object()->Set("earned", earned);  // only for the template's look: it tints a used row's badge and amount
   return true;
 }
 
@@ -214,7 +214,7 @@ bool UIMyPage_historyPushListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) 
   if (!row) return false;
   const char* sprite = row->b_read ? "sprite_readIcon" : "sprite_readYetIcon";
   Object()->Child<Image>("img_dispReadIcon")->SetSprite(Resources::LoadSprite(Object()->Get(sprite).AsString()));
-  Object()->Set("read", row->b_read);
+  Object()->Set("read", row->b_read);  // only for the template's look: it tints an unread notice's card
   ShowText(*this, "label_date", row->s_date);
   ShowText(*this, "label_eventTitle", row->s_eventTitle);
   ShowText(*this, "label_content", row->s_content);
