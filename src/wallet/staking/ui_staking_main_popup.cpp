@@ -32,6 +32,7 @@ class UIStakingMainPopUp::UIStakingEmptyState final : public UIStakingMainStateB
 
   explicit UIStakingEmptyState(Ref<SceneObject> parent) : UIStakingMainStateBase(std::move(parent)) {
     _parent->Child<Button>("Join_Btn")->OnClick.Add([] { ShowPopup<UIStakingJoinPopUp>(); });
+    // A text table without the row would otherwise be read through null.
     const auto* text = Row<StakingTextDataTable>(STAKING_DESC_NO);
     _parent->Child<Text>("StackingDesc_Text")->SetText(text ? text->default_description : "");
   }
@@ -59,6 +60,7 @@ class UIStakingMainPopUp::UIStakingActiveState final : public UIStakingMainState
 
   void Enter() override {
     UIStakingMainStateBase::Enter();
+    // A serial number that the grade table lacks (an older table) would otherwise be read through null.
     const auto* grade = staking::JoinedGrade();
     _grade->SetText(grade ? grade->grade_name : "");
     _stakingDesc->SetText(grade ? grade->benefit_description : "");

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_info.h"
+#include "core/popup/ui_popup_manager.h"
+#include "engine/ui/text.h"
 #include "support/app/app_test.h"
 #include "wallet/staking/staking_check_manager.h"
+#include "wallet/staking/ui_staking_main_popup.h"
 
 namespace Trovi {
 namespace {
@@ -114,6 +117,36 @@ TEST_F(StakingTest, WithdrawingStopsTheWait) {
   staking->DeInit();
   app->Skip(200);
   EXPECT_EQ(Verifications(), 0);
+}
+
+// The staking home invites a member without a staking to join, and shows a staked one the grade, the day of joining and
+// the live status; while the server is asked again, both lines say so. A grade that the table lacks leaves its lines
+// empty.
+TEST_F(StakingTest, TheStakingHomeShowsTheInvitationOrTheGradeWithItsLiveStatus) {
+  Staked(0, 0, 0);
+  const auto main = ShowPopup<UIStakingMainPopUp>();
+  ASSERT_TRUE(main);
+  const auto shown = [&](const char* path) { return main->Child<Text>(path)->Value(); };
+  const auto active = [&](const char* panel) { return main->Child(panel)->ActiveSelf(); };
+  EXPECT_TRUE(active("EmptyBackGround_Img"));
+  EXPECT_FALSE(active("StakingBackGround_Img"));
+  EXPECT_EQ(shown("EmptyBackGround_Img/StackingDesc_Text"),
+            "아직 가입한 스테이킹이 없어요.\nQRB를 맡기고 매월 이자와 쿠폰 혜택을 받아 보세요.");
+
+  Staked(1, 0, 0);  // as while a verification runs
+  PlayerInfo::GetInstnace()->MyInfo().staking_regist_datetime = "2026-12-01 09:30:00";
+  main->UpdateState();
+  EXPECT_FALSE(active("EmptyBackGround_Img"));
+  EXPECT_TRUE(active("StakingBackGround_Img"));
+  EXPECT_EQ(shown("StakingBackGround_Img/Title_Img/Grade_Text"), "브론즈");
+  EXPECT_EQ(shown("StakingBackGround_Img/StakingStatus_Group/Register_Text"), "등록일 : 2026-12-01 09:30:00");
+  EXPECT_EQ(shown("StakingBackGround_Img/StakingStatus_Group/Status_Text"), "상태 : 갱신중..");
+  EXPECT_EQ(shown("StakingBackGround_Img/StakingStatus_Group/Day_Text"), "수익 지급일 : 갱신중..");
+
+  Staked(99, 0, 0);
+  main->UpdateState();
+  EXPECT_EQ(shown("StakingBackGround_Img/Title_Img/Grade_Text"), "");
+  EXPECT_EQ(shown("StakingBackGround_Img/StakingDesc_Text"), "");
 }
 
 }  // namespace
