@@ -594,16 +594,23 @@ TEST_F(PayPage, TheCardsFollowTheStripBothWays) {
   }
 }
 
+// The pay tab of a main scene whose event banners take a second and a half to come, shown while they are on their way.
+class PayStrip : public AppTest {
+ protected:
+  void SetUp() override {
+    StartAtHome();
+    PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
+    server.Delay("AI747", 1500);
+    Scenes::Load(Scenes::CurrentName());
+    app->WaitFor("ADBannerPanel/ListLoading");
+    app->Tap("QRBPay_Toggle");
+    app->WaitFor("QRBPay_Page/ADBannerPanel/ListLoading");
+  }
+};
+
 // A pay page left before the banners came finds them when it is shown again: its strip has missed the list's event,
 // and would turn its spinner for good under a counter of banners it does not show.
-TEST_F(AppTest, APayStripLeftBeforeTheBannersCameShowsThemOnItsReturn) {
-  StartAtHome();
-  PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
-  server.Delay("AI747", 1500);
-  Scenes::Load(Scenes::CurrentName());
-  app->WaitFor("ADBannerPanel/ListLoading");
-  app->Tap("QRBPay_Toggle");
-  app->WaitFor("QRBPay_Page/ADBannerPanel/ListLoading");
+TEST_F(PayStrip, LeftBeforeTheBannersCameItShowsThemOnItsReturn) {
   app->Tap("Home_Toggle");
   app->WaitUntil([] { return EventBannerManager::Instance()->HasBannerList(); });
 
@@ -612,6 +619,13 @@ TEST_F(AppTest, APayStripLeftBeforeTheBannersCameShowsThemOnItsReturn) {
   EXPECT_FALSE(app->Sees("QRBPay_Page/ADBannerPanel/ListLoading"));
   EXPECT_EQ(app->TextOf("QRBPay_Page/BannerCount_Text"), "1/5");
   EXPECT_EQ(app->Find("QRBPay_Page/ADBannerPanel")->GetComponent<RecyclingList>()->Count(), 5);
+}
+
+// Until the banners come the strip's counter reads "0" over the list's spinner, and then counts them from one.
+TEST_F(PayStrip, ItCountsNoBannersUntilTheyCome) {
+  EXPECT_EQ(app->TextOf("QRBPay_Page/BannerCount_Text"), "0");
+  app->WaitUntil([] { return EventBannerManager::Instance()->HasBannerList(); });
+  app->WaitUntil([&] { return app->TextOf("QRBPay_Page/BannerCount_Text") == "1/5"; });
 }
 
 // A player change rewrites the page's balance and month's count at once; the page's plain count has the last word over

@@ -72,6 +72,7 @@ Panel {
                 horizontal: true
                 paging: true
                 emptyArt: "notice"
+                // With no events, the strip says so in place of a bare grey card.
                 emptyText: "진행 중인 이벤트가 없어요"
             }
             Panel {
@@ -80,7 +81,6 @@ Panel {
                 height: 44
                 radius: 22
                 color: Theme.glass
-                visible: counter.text !== "0"
 
                 Caption {
                     id: counter
