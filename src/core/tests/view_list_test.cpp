@@ -158,6 +158,17 @@ TEST_F(ViewListTest, AListWithoutItemsOrMotionSaysSo) {
   EXPECT_FLOAT_EQ(list->GetMoveCuePoint(), -3);
 }
 
+// A screen may stop a list before anything has made it measure itself; the stop is still told.
+TEST_F(ViewListTest, AListStoppedBeforeInitStillSaysSo) {
+  MakeList(4.5);
+  ASSERT_FALSE(list->_b_initFlag());
+  const auto ear = list->Object()->AddComponent<Ear>();
+  ear->heard = &heard;
+  list->AddEventListener(QuarnoViewListUGUI::S_LIST_DRAG_STOP, ear, &Ear::HeardPlain);
+  list->StopDrag();
+  EXPECT_THAT(heard, ElementsAre("listDragStopEvent"));
+}
+
 // Touches may be taken in another rectangle; the lines that fit are still those of the list's own.
 TEST_F(ViewListTest, ItMeasuresItsOwnViewWhereverTouchesAreTaken) {
   MakeList(4.5);

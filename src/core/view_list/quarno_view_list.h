@@ -202,6 +202,8 @@ class QuarnoViewListUGUI : public EventDispatcher {
   float f_listW = 1;
   float f_listH = 1;
   std::string s_viewListName;
+  // Made with the list and made anew by Init: a screen that stops a list before Init would otherwise raise with no
+  // record.
   CustomEvent evtObj{""};
   QuarnoViewListDragNFlinkingEvent evtDragNFlikingObj;
   QuarnoViewListClickItemEvent evtClickItemObj;
