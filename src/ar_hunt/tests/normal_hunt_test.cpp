@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <utility>
 
@@ -371,6 +372,34 @@ TEST_F(HuntTest, TheGyroscopeTakesTheCameraOnceItsOwnTrackingRunsAndIsStopped) {
   EXPECT_NEAR(after.y, 0, 1e-3);
   EXPECT_NEAR(after.z, -before.x, 1e-3);
   EXPECT_EQ(device->trackerStops, 1);
+}
+
+// A calibrated camera keeps one turn about the vertical beyond where the gyroscope points it. With no gyroscope to
+// point it, it stays where it was rather than turning by that much again each frame.
+TEST_F(HuntTest, TheCalibrationIsOneTurnBeyondTheGyroscopeAndNeverAddsUp) {
+  StartStoreMonster();
+  const auto gyro = game->ArCamera->Object()->GetComponent<GyroCamera>();
+  ASSERT_TRUE(gyro && gyro->GyroscopeDrives());
+  const Ref<SceneObject> camera = game->ArCamera->Object();
+  const auto beyondGyroscope = [&] {
+    return std::remainder(camera->Rotation().EulerAngles().y - gyro->AppliedGyroYAngle(), 360.0);
+  };
+  auto& aim = Use<platform::PhoneAim>();
+  aim.heading += 30;
+  app->Step();
+  EXPECT_NEAR(beyondGyroscope(), 0, 1e-3);
+  gyro->CalibrateYAngle();
+  app->Step();
+  const double turn = beyondGyroscope();
+  ASSERT_GT(std::abs(turn), 1);
+  aim.heading += 20;
+  app->Step();
+  EXPECT_NEAR(beyondGyroscope(), turn, 1e-3);
+
+  Provide<platform::Gyroscope>(nullptr);
+  const float yaw = camera->Rotation().EulerAngles().y;
+  app->Step(3);
+  EXPECT_NEAR(camera->Rotation().EulerAngles().y, yaw, 1e-3);
 }
 
 // With no tracking of its own the camera is the gyroscope's as soon as its picture runs. Switched off, the picture

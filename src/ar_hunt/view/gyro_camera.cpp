@@ -90,7 +90,8 @@ Routine GyroCamera::WaitForTrackerToStop() {
 }
 
 void GyroCamera::Update() {
-  if (!_endInit) return;
+  // Without a gyroscope nothing sets the rotation afresh, and the calibration turn would add up frame after frame.
+  if (!_endInit || !TheGyroscope()) return;
   ApplyGyroRotation();
   ApplyCalibration();
 }

@@ -56,7 +56,7 @@ void MapHuntPin::MapPinClick() {
   _huntPopup = ShowPopup<UIMonsterHuntingPopUp>(param);
 }
 
-// The popup's start button would hunt whatever this pin stands for next, so it goes with the monster.
+// The popup goes with its pin: left open, it started the hunt of a monster that had already left the map.
 void MapHuntPin::OnReleased() {
   if (const Ref<UIPopupBase> popup = std::exchange(_huntPopup, nullptr); popup && popup->Object()->ActiveSelf()) {
     popup->Close();
