@@ -121,6 +121,41 @@ TEST_F(Purchases, ARefusedReportIsToldAndKeptForTheNextStart) {
   EXPECT_EQ(Unfinished(), 0u);
 }
 
+// Restoring replays the unfinished purchases, on Apple's devices only; one delivered again while its report is on its
+// way is not reported twice.
+TEST_F(Purchases, RestoringIsForApplesDevicesAndReportsEachUnfinishedPurchaseOnce) {
+  server.Refuse("AI755", "error", "잠시 후 다시 시도해 주세요.");
+  Buy(kBatteries, "");
+  ASSERT_EQ(Unfinished(), 1u);
+  IAPManager::Instance()->RestorePurchase();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI755"), 1);
+
+  phone.device->platformName = "IPhonePlayer";
+  IAPManager::Instance()->RestorePurchase();
+  IAPManager::Instance()->RestorePurchase();
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI755"), 2);
+  EXPECT_EQ(server.LastRequest("AI755").result, "ok");
+  EXPECT_EQ(Unfinished(), 0u);
+}
+
+// A replayed boss entry still names its own boss event, however much was bought since, and a screen waiting on a
+// cancelled purchase hears nothing of it.
+TEST_F(Purchases, AReplayedPurchaseKeepsItsExtraDataAndAnswersNoWaitingScreen) {
+  phone.device->platformName = "IPhonePlayer";
+  server.Refuse("AI755", "error", "잠시 후 다시 시도해 주세요.");
+  Buy(kBossTicket, "1");
+  Buy(kBatteries, "");
+  Buy(kBasketball, "", "Close_Btn");
+  IAPManager::Instance()->RestorePurchase();
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI755").Value("productCode"), Row<ProductsDataTable>(kBossTicket)->code);
+  EXPECT_EQ(server.LastRequest("AI755").Value("extra_data"), "1");
+  EXPECT_THAT(answers, ElementsAre("RequestError", ""));
+  EXPECT_EQ(Unfinished(), 0u);
+}
+
 // The store's file holds payments not yet answered: it is the member's alone, and so is a damaged one set aside, even
 // one that an older install left readable by all.
 TEST_F(Purchases, TheStoresFileAndADamagedOneSetAsideAreTheMembersAlone) {
