@@ -35,7 +35,8 @@ void UIMainSceneGamePopUp::Show() {
 Routine UIMainSceneGamePopUp::PointTutorialSteps() {
   co_await EndOfFrame();
   const auto tutorials = PlayTutorialManager::Instance();
-  // A scene without a tutorial manager, such as a popup opened on its own, has no steps to point.
+  // A scene without a tutorial manager, such as a popup opened on its own, has no steps to point: using the absent
+  // manager would throw and end this routine with a logged fault.
   if (!tutorials || TutorialStatus().main != 0) co_return;
   int step = 23;
   for (const auto& button : {_basketballBtn, _bossBtn, _randomBoxBtn, _closeBtn}) {
@@ -51,7 +52,8 @@ void UIMainSceneGamePopUp::BallBtnClick() {
 void UIMainSceneGamePopUp::RequestBasketballRankingData() { ShowBasketballRanking(); }
 
 // While a boss event runs, the button lists the running events: a tap during the very event it names would
-// otherwise answer nothing at all, and look broken.
+// otherwise answer nothing at all, and look broken. Opened away from the collect page there is no normal state and
+// so no list: reading the absent state would throw, and the tap would answer nothing.
 void UIMainSceneGamePopUp::ClickBossBtn() {
   if (!_normalState || !_normalState->bossEventListData()) return ShowNotice(BOSS_NOTICE_MESSAGE);
   ShowPopup<UIBossEventListPopUp>();
@@ -62,7 +64,7 @@ void UIMainSceneGamePopUp::ClickRandomBoxBtn() { RandomBoxManager::Instance()->O
 void UIMainSceneGamePopUp::ClickCloseButton() {
   Close();
   if (TutorialStatus().main != 0) return;
-  // As at the show: a scene without a tutorial manager has no step to advance.
+  // As at the show: a scene without a tutorial manager has no step to advance, and using it would throw.
   if (const auto tutorials = PlayTutorialManager::Instance()) tutorials->ChangeTutorialStepUI(26);
 }
 
