@@ -56,7 +56,8 @@ class UIMapPinBase : public Component {
  protected:
   // Overrides call this first.
   void Awake() override;
-  // Places the pin again whenever that map moves or zooms, until another map is followed; null follows none.
+  // Places the pin again whenever that map moves or zooms, until another map is followed; null follows none. For a pin
+  // whose placer does not move it with the map: left where it stood, it would cover the wrong spot once the map moved.
   void FollowMap(Ref<platform::MapView> map);
   // Sizes `circle` to span `radiusKm` around the pin at the map's present scale. It is measured at the spot itself: a
   // tilted map's corners are not at the pin's scale.

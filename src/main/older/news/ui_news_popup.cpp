@@ -64,7 +64,9 @@ void UINewsPopUp::Init() {
 
 void UINewsPopUp::Show() {
   UIPopupBase::Show();
+  // An open popup is shown again rather than made anew: subscribed twice, it would take every banner event twice.
   _whileShown.End();
+  // A scene without a banner manager has no banners to list; using the missing manager would throw and end the show.
   if (const auto banners = EventBannerManager::Instance()) {
     _whileShown.Add(banners->CompleteDownLoadTextureCallBack, this, &UINewsPopUp::CompleteDownLoadTexture);
     _whileShown.Add(banners->OnCompleteDownLoadBannerData, this, &UINewsPopUp::CompleteDownLoadBannerData);

@@ -7,7 +7,6 @@ Sheet {
     script: "UIMapEventDetailPopUp"
     title: "이벤트 상세"
     closeName: "Back_Btn"
-    outsideName: "Outside_Btn"
     buttons: PrimaryButton { objectName: "Map_Btn"; text: "지도에서 이 이벤트만 보기"; icon: "map" }
 
     Scroll {
