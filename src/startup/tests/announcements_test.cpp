@@ -89,6 +89,17 @@ TEST_F(Announcements, ARefusedFirstPageLeavesTheEmptyListAndAsksNoMore) {
   EXPECT_EQ(server.Count("AI209"), 1);
 }
 
+TEST_F(Announcements, ARefusedLaterPageKeepsWhatCameAndAsksNoMore) {
+  Open();
+  server.Refuse("AI209", "error", "공지를 불러오지 못했습니다.");
+  ScrollPast(5);
+  app->Tap("확인");
+  ScrollPast(5);
+  ScrollPast(19);
+  EXPECT_THAT(PagesAsked(), ElementsAre("1", "2"));
+  EXPECT_EQ(Loaded(), 20u);
+}
+
 TEST_F(Announcements, ARowUnfoldsToItsTextAndTheRowsBelowMakeRoom) {
   Open();
   const AnnouncementData& second = popup->NotificationList().at(1);
