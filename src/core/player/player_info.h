@@ -13,9 +13,9 @@
 
 namespace Trovi {
 
+// The event of CHANGE_QRB_TOKEN. Nothing of PlayerInfo raises it.
 struct ChangePlayerInfoQRBEvent : CustomEvent {
   using CustomEvent::CustomEvent;
-  std::string i_qrbToken;
 };
 
 // Everything that belongs to one member, and so must not pass to the next.

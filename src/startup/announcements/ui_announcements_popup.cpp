@@ -64,14 +64,10 @@ void UIAnnouncementsPopUp::CompleteNotificationList(const API::GetNotificationLi
   if (!std::exchange(_pageCheckStarted, true)) _pageCheckCo = StartRoutine(CheckEndCursor());
 }
 
-// A refused page leaves the request marked as under way, so no later page is asked for; a refused first page leaves
-// the list empty, and it says so.
+// A refused page leaves the request marked as under way, so no later page is asked for. A refused first page leaves
+// the list empty, and its empty look takes the place of the loading look, which would otherwise turn for good.
 void UIAnnouncementsPopUp::RefusedNotificationList() {
-  if (NotificationList().empty()) {
-    _announcements.SetRows({});
-  } else {
-    _announcements.StopLoading();
-  }
+  if (NotificationList().empty()) _announcements.SetRows({});
 }
 
 void UIAnnouncementsPopUp::RefreshScroll() { _announcements.List()->Reload(); }
@@ -85,19 +81,16 @@ void UIAnnouncementsPopUp::SetUnfolded(int dataIndex, float height) {
   _announcements.Refresh();
 }
 
-// Past the end of the first quarter of what is loaded.
-bool UIAnnouncementsPopUp::NearTheEnd() const {
-  const auto& list = _announcements.List();
-  const int count = static_cast<int>(NotificationList().size());
-  return std::abs(list->ScrollPosition()) >= list->EndOf(count / 4);
+// The end of the first quarter of what is loaded now.
+double UIAnnouncementsPopUp::QuarterEnd() const {
+  return _announcements.List()->EndOf(static_cast<int>(NotificationList().size()) / 4);
 }
 
+// Each pass measures its quarter as it begins and waits on that one, even when a page comes meanwhile.
 Routine UIAnnouncementsPopUp::CheckEndCursor() {
   for (;;) {
-    if (_requesting || !NearTheEnd()) {
-      co_await Seconds(0.1);
-      continue;
-    }
+    const double threshold = QuarterEnd();
+    while (_requesting || std::abs(_announcements.List()->ScrollPosition()) < threshold) co_await Seconds(0.1);
     if (_curPage == 0) co_return;
     if (_curPage < _totalPage) RequestNotificationList(++_curPage);
     if (_curPage == _totalPage) co_return;

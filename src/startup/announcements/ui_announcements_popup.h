@@ -37,7 +37,7 @@ class UIAnnouncementsPopUp final : public UIPopupBase {
   void CompleteNotificationList(const API::GetNotificationListResponse& reply);
   void RefusedNotificationList();
   Routine CheckEndCursor();
-  bool NearTheEnd() const;
+  double QuarterEnd() const;
 
   ListRows<AnnouncementData, UIAnnouncementsCell> _announcements;
   uint32_t _curPage = 0;

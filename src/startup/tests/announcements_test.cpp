@@ -58,6 +58,19 @@ TEST_F(Announcements, PagesComeOneAtATimeAsTheFirstQuarterIsScrolledPast) {
   EXPECT_EQ(server.Count("AI209"), 3);
 }
 
+// Each look measures its quarter over the rows loaded as it begins, and waits on that: a page that comes after the
+// look began leaves the next one due past the old quarter.
+TEST_F(Announcements, APageThatComesLateLeavesTheNextDueAtTheQuarterMeasuredBeforeIt) {
+  Open();
+  server.Delay("AI209", 600);
+  ScrollPast(5);
+  ASSERT_EQ(Loaded(), 40u);
+  EXPECT_THAT(PagesAsked(), ElementsAre("1", "2"));
+
+  ScrollPast(5);
+  EXPECT_THAT(PagesAsked(), ElementsAre("1", "2", "3"));
+}
+
 TEST_F(Announcements, ASinglePageAsksForNoOther) {
   server.PatchState(R"({"content": {"notices": [{"noti_type": "공지", "title": "하나뿐", "contents": "내용"}]}})");
   Open();
@@ -74,6 +87,17 @@ TEST_F(Announcements, ARefusedFirstPageLeavesTheEmptyListAndAsksNoMore) {
   EXPECT_TRUE(app->Sees("아직 공지사항이 없어요"));
   app->Wait(1);
   EXPECT_EQ(server.Count("AI209"), 1);
+}
+
+TEST_F(Announcements, ARefusedLaterPageKeepsWhatCameAndAsksNoMore) {
+  Open();
+  server.Refuse("AI209", "error", "공지를 불러오지 못했습니다.");
+  ScrollPast(5);
+  app->Tap("확인");
+  ScrollPast(5);
+  ScrollPast(19);
+  EXPECT_THAT(PagesAsked(), ElementsAre("1", "2"));
+  EXPECT_EQ(Loaded(), 20u);
 }
 
 TEST_F(Announcements, ARowUnfoldsToItsTextAndTheRowsBelowMakeRoom) {
