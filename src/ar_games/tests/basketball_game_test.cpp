@@ -283,6 +283,48 @@ TEST_F(BasketballGameTest, AWonGameOpensTheCouponBookEvenWhenTheResultSaysError)
   EXPECT_EQ(server.LastRequest("AI502").Value("game_session_id"), GlobalConfig::GetInstance()->_s_gameSessionID());
 }
 
+// The won game's replay asks first and starts again without an advert, reloading the scene; "no" sends nothing, and
+// once the event has closed the event's own notice answers instead of the question.
+TEST_F(BasketballGameTest, AReplayAsksThenStartsAgainWithoutAnAdvertUnlessTheEventHasClosed) {
+  server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
+  BatteryManager::Instance()->ReqeustGetBatteryStatus();
+  app->WaitForIdle();
+  const int plays = PlaysLeft();
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  // The sandbox gives a piece only for its own target, which this game missed.
+  Confirm("이긴 농구 게임에만 조각을 드립니다.");
+  const Ref<UIBasketBall> firstScreen = screen;
+
+  app->Tap("Replay_Btn");
+  app->WaitForText(BasketBallManager::REPLAY_QUESTION);
+  app->Tap("No_Btn");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI307"), 1);
+  EXPECT_TRUE(app->Sees("UICouponBookResultPopUp"));
+
+  app->Tap("Replay_Btn");
+  app->WaitForText(BasketBallManager::REPLAY_QUESTION);
+  server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 0})");
+  app->Tap("Yes_Btn");
+  app->WaitUntil([&] { return server.Count("AI307") == 2; });
+  EXPECT_FALSE(app->Sees("UIADNoticePopUp"));
+  EXPECT_EQ(server.LastRequest("AI307").Value("tutorial_flag"), "0");
+  EXPECT_EQ(PlaysLeft(), plays - 2);
+  WaitForState(GAME_STATE::Notice);
+  EXPECT_NE(screen, firstScreen) << "the basketball scene loads again";
+
+  PlayUntilTheClockRuns();
+  Confirm("이긴 농구 게임에만 조각을 드립니다.");
+  server.PatchState(R"({"content": {"rules": {"basketball_status": 0}}})");
+  EventStatusCheckManager::Instance()->RequestStatus();
+  app->WaitForIdle();
+  app->Tap("Replay_Btn");
+  app->WaitForText("현회차 AR농구 이벤트가 종료되었습니다.");
+  EXPECT_FALSE(app->SeesText(BasketBallManager::REPLAY_QUESTION));
+  EXPECT_EQ(server.Count("AI307"), 2);
+}
+
 TEST_F(BasketballGameTest, ARefusedStartGivesTheDaysPlayBack) {
   const int plays = PlaysLeft();
   server.Refuse("AI307", "no_chance", "획득 기회가 없습니다.");

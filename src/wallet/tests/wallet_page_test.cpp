@@ -432,13 +432,33 @@ TEST_F(AppTest, AFailedHistoryRowOpensNoDetail) {
   EXPECT_EQ(server.LastRequest("AI604").Value("transaction_id"), "9");
 }
 
+// A member with a wallet opens the detail of a token that has no movements, and its first page has come.
+void OpenTokenDetailWithoutHistory(AppRig& rig, const std::string& kakaoURL) {
+  rig.SignIn();
+  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
+  rig.server.Reply("AI601", HistoryPage("false", "", 0));
+  UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, kakaoURL);
+  rig.app->WaitForIdle();
+}
+
+// The address button copies the member's wallet address and says so over the detail; the chat button opens the
+// token's own link in the browser; back closes the detail.
+TEST_F(AppTest, TheTokenDetailCopiesItsAddressAndOpensItsChatLink) {
+  OpenTokenDetailWithoutHistory(*this, "https://chat.example.com/qrb");
+  app->Tap("CopyAddress_Btn");
+  Confirm("클립 보드에 복사 되었습니다 !");
+  EXPECT_EQ(phone.clipboard->text, kAddress);
+  EXPECT_TRUE(FindOpenPopup<UIWalletInfoPopUp>());
+
+  app->Tap("Kakao_Btn");
+  EXPECT_THAT(phone.browser->opened, ElementsAre("https://chat.example.com/qrb"));
+  app->Tap("Back_Btn");
+  app->WaitUntilGone("UIWalletInfoPopUp");
+}
+
 // A copy that could not be made is not announced as made.
 TEST_F(AppTest, WithoutAClipboardTheAddressIsNotSaidToBeCopied) {
-  SignIn();
-  PlayerInfo::GetInstnace()->MakeWalletInfo(kAddress);
-  server.Reply("AI601", HistoryPage("false", "", 0));
-  UIWalletInfoPopUp::Open("QRB", API::GetWalletListResponse::STATUS_TYPE::IN_USE_TYPE, "");
-  app->WaitForIdle();
+  OpenTokenDetailWithoutHistory(*this, "");
   engine::Provide<platform::Clipboard>(nullptr);
   app->ExpectFault("Nothing provides");
   app->Tap("CopyAddress_Btn");
