@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/links.h"
+#include "platform/map/map_view.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -445,6 +446,29 @@ TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
   // With no map to read a place from, the place line stays as it was, and the log says why.
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<Text>("label_posInfo")->Value(), "");
   EXPECT_TRUE(driver.Logged("::Exception UIakeVideo_upload>SetInitStage setPosInfo "));
+}
+
+// The place is the centre of the map that the app shows, latitude first on the panel and both in the request, read
+// again each time the panel is shown.
+TEST_F(MakerShellTest, TheUploadPanelTakesItsPlaceFromTheMapEachTimeItIsShown) {
+  const auto map = SceneObject::Create("map")->AddComponent<platform::MapView>();
+  map->SetCenter({126.9779692, 37.566535});
+  const auto maker = Open();
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  const auto panel = maker->panel_uploadVideo.As<UIMakeVideo_upload>();
+  const auto place = panel->Object()->Child<Text>("label_posInfo");
+  EXPECT_EQ(place->Value(), "영상 위도,경도 (37.56653500,126.97796920)");
+  using Field = std::pair<std::string, std::string>;
+  EXPECT_EQ(panel->GetUploadOtherInfo()[3], Field("lng", "126.97796920"));
+  EXPECT_EQ(panel->GetUploadOtherInfo()[4], Field("lat", "37.56653500"));
+
+  map->SetCenter({127.0276, 37.4979});
+  maker->ActivePanel(State::VIEW_RECORD_VIDEO, false);
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  EXPECT_EQ(place->Value(), "영상 위도,경도 (37.49790000,127.02760000)");
+  EXPECT_EQ(panel->GetUploadOtherInfo()[4], Field("lat", "37.49790000"));
 }
 
 // With no clip to take a frame from, the thumbnail gives up after three attempts and shows the fail icon; the upload
