@@ -316,7 +316,11 @@ FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() con
 }
 
 void UIMakeVideo_upload::CompleteEncodeVideo(bool b_success, const std::string& s_errMsg) {
-  if (b_success) return UploadBinayFile();
+  // The queue reports FFmpeg's own end even when the encoded clip could not take the result file's place, and is left
+  // where FFmpeg wrote it: sent then, the upload would carry what that file held before, as an earlier recording in
+  // place of an import.
+  const bool inPlace = !Files::Exists(encodingInfo.s_tempOutputPath);
+  if (b_success && inPlace) return UploadBinayFile();
   FailUpload(kEncodeFailed);
   VideoLog("CompleteEncodeVideo", s_errMsg);
 }
