@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "core/popup/notices.h"
@@ -12,6 +14,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "net/links.h"
+#include "platform/ffmpeg_runner.h"
+#include "platform/files.h"
+#include "platform/map/map_view.h"
+#include "support/temp_folder.h"
 #include "video_maker/permission/ui_make_video_permission_panel.h"
 #include "video_maker/record/ui_make_video_record_video.h"
 #include "video_maker/shell/maker_camera_picture.h"
@@ -445,6 +451,68 @@ TEST_F(MakerShellTest, AHashtagsJoinOpensAChallengeForThatTag) {
   // With no map to read a place from, the place line stays as it was, and the log says why.
   EXPECT_EQ(maker->panel_uploadVideo->Object()->Child<Text>("label_posInfo")->Value(), "");
   EXPECT_TRUE(driver.Logged("::Exception UIakeVideo_upload>SetInitStage setPosInfo "));
+}
+
+// The place is the centre of the map that the app shows, latitude first on the panel and both in the request, read
+// again each time the panel is shown.
+TEST_F(MakerShellTest, TheUploadPanelTakesItsPlaceFromTheMapEachTimeItIsShown) {
+  const auto map = SceneObject::Create("map")->AddComponent<platform::MapView>();
+  map->SetCenter({126.9779692, 37.566535});
+  const auto maker = Open();
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  const auto panel = maker->panel_uploadVideo.As<UIMakeVideo_upload>();
+  const auto place = panel->Object()->Child<Text>("label_posInfo");
+  EXPECT_EQ(place->Value(), "영상 위도,경도 (37.56653500,126.97796920)");
+  using Field = std::pair<std::string, std::string>;
+  EXPECT_EQ(panel->GetUploadOtherInfo()[3], Field("lng", "126.97796920"));
+  EXPECT_EQ(panel->GetUploadOtherInfo()[4], Field("lat", "37.56653500"));
+
+  map->SetCenter({127.0276, 37.4979});
+  maker->ActivePanel(State::VIEW_RECORD_VIDEO, false);
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  EXPECT_EQ(place->Value(), "영상 위도,경도 (37.49790000,127.02760000)");
+  EXPECT_EQ(panel->GetUploadOtherInfo()[4], Field("lat", "37.49790000"));
+}
+
+// An FFmpeg that reports success but leaves no clip fit to send: the upload stops before its request, says why, and
+// can be pressed again. Empty, the clip is "not made"; a folder in its place "could not be read"; an encoded clip that
+// cannot take its place means the encode failed, rather than what was there going up.
+TEST_F(MakerShellTest, AnEncodeThatLeavesNoClipToSendSaysWhyAndLeavesTheUploadToPressAgain) {
+  TempFolder folder;
+  struct RealFFmpegAfter {
+    ~RealFFmpegAfter() { FFmpegRunner::SetProgram("ffmpeg"); }
+  } restore;
+  const auto maker = Open();
+  maker->ActivePanel(State::UPDATE_PANEL, true);
+  driver.Step(2);
+  const auto panel = maker->panel_uploadVideo->Object();
+  const std::string clip = UIMakeVideo_recordVideo::GetRecordVideoFilePath();
+  Files::CreateFolder(Files::FolderOf(clip));
+  struct Case {
+    const char* ffmpeg;  // what the stand-in does with its input, the result file, and its last argument, the output
+    const char* notice;
+  };
+  for (const Case& test :
+       {Case{R"(: > "$last")", UIMakeVideo_upload::kNoVideo},
+        Case{R"(rm -f "$input"; mkdir "$last")", UIMakeVideo_upload::kReadFailed},
+        Case{R"(rm -f "$input"; mkdir "$input"; echo encoded > "$last")", UIMakeVideo_upload::kEncodeFailed}}) {
+    std::filesystem::remove_all(clip);
+    const std::string program = folder / "ffmpeg";
+    Files::Write(program, ToBytes(std::string("#!/bin/sh\nprev=\nfor a; do [ \"$prev\" = -i ] && input=$a; "
+                                              "prev=$a; last=$a; done\n") +
+                                  test.ffmpeg + "\n"));
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    FFmpegRunner::SetProgram(program);
+    Files::Write(clip, ToBytes("recorded"));
+    panel->Child<InputField>("input_hashNContent")->SetText("#산책");
+    panel->Child<Button>("btn_upload")->OnClick();
+    EXPECT_FALSE(panel->Child<Button>("btn_upload")->Interactable());
+    driver.WaitForText(test.notice, 30);
+    EXPECT_TRUE(panel->Child<Button>("btn_upload")->Interactable()) << test.notice;
+    EXPECT_FALSE(driver.SeesText(UIMakeVideo_upload::kSending)) << test.notice;
+  }
 }
 
 // With no clip to take a frame from, the thumbnail gives up after three attempts and shows the fail icon; the upload

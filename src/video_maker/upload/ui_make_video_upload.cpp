@@ -5,7 +5,6 @@
 #include "core/config/global_config.h"
 #include "core/overlay/message_box.h"
 #include "core/overlay/progress_loading.h"
-#include "core/sound/sound_center.h"
 #include "core/util/file_util.h"
 #include "core/util/image_util.h"
 #include "engine/base/format.h"
@@ -102,9 +101,7 @@ void UIMakeVideo_upload::AddEvent() {
     SetFocusHashtagAtMouseUp();
     PlayClick();
   });
-  btn_friend->OnClick.Add(this, [] {
-    if (const auto sounds = SoundCenter::GetInstance()) sounds->PlaySound("Sounds/Common/WarningSnd");
-  });
+  btn_friend->OnClick.Add(this, [] { PlayMakerSound(kMakerWarningSound); });
   btn_shared->OnClick.Add(this, &UIMakeVideo_upload::ToggleShared);
   btn_permit->OnClick.Add(this, &UIMakeVideo_upload::TogglePermit);
   btn_sameTemp->OnClick.Add(this, [this] {
@@ -293,6 +290,7 @@ FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() con
                                               .i_sizeH = boxH,
                                               .s_outputPath = ResultFile()};
   const auto preview = UIMakeVideo_viewRecordPanel::instance();
+  // A panel outside a maker has no import popup to read, and reading none would crash: it sends the result file.
   const MakerImportedClip* imported = IsImport() ? ImportedClipOf(Maker()) : nullptr;
   if (imported) {
     info.s_targetPath = imported->ImportedVideoPath();
@@ -318,7 +316,11 @@ FFmpegCommandWrapper::DATA_ENCODE_INFO UIMakeVideo_upload::GetEncodingInfo() con
 }
 
 void UIMakeVideo_upload::CompleteEncodeVideo(bool b_success, const std::string& s_errMsg) {
-  if (b_success) return UploadBinayFile();
+  // The queue reports FFmpeg's own end even when the encoded clip could not take the result file's place, and is left
+  // where FFmpeg wrote it: sent then, the upload would carry what that file held before, as an earlier recording in
+  // place of an import.
+  const bool inPlace = !Files::Exists(encodingInfo.s_tempOutputPath);
+  if (b_success && inPlace) return UploadBinayFile();
   FailUpload(kEncodeFailed);
   VideoLog("CompleteEncodeVideo", s_errMsg);
 }
