@@ -41,6 +41,11 @@ constexpr double kMissionSeconds = 3;
 
 Ref<BasketBallManager> Game() { return BasketBallManager::Instance(); }
 
+int Score() {
+  const auto game = Game();
+  return game ? game->BbStageState.score : 0;
+}
+
 uint8_t& TutorialFlag() { return PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_basketball; }
 
 void PlaySound(const char* name, bool loop = false) {
@@ -126,6 +131,7 @@ void UIBasketBall::Awake() {
   _restartButton->Object()->SetActive(false);
 }
 
+// The engine's pointer input is one service rather than an object of the scene, so there is no input module to find.
 void UIBasketBall::SetDragThreshold() {
   PointerEvents::SetDragThreshold(static_cast<float>(DragThresholdFor(Screen::Dpi())));
 }
@@ -245,6 +251,7 @@ Routine UIBasketBall::PlayRoutine() {
   do {
     Game()->ReadyNextBall();
     co_await Until([this] { return _curGameState == GAME_STATE::Play; });
+    // A ball template without its component leaves no ball in play; waiting for its throw would hold Play for good.
     co_await Until([] {
       const auto game = Game();
       return !game || game->IsTimeout() || !game->BbStageState.BasketBall || game->BbStageState.BasketBall->IsThrown();
@@ -278,7 +285,7 @@ Routine UIBasketBall::CountdownRoutine() {
 
 Routine UIBasketBall::SetMissionUI() {
   const auto& shared = BasketBallDataManager::SharedData();
-  SetGoal(0, shared.TargetScore);
+  SetGoal(Score(), shared.TargetScore);
   _readyTargetScore->SetText(Format("{0}점", shared.TargetScore));
   Show(_missionPanel, true);
   // The banner announces the goal; a round without one goes straight on after the same pause, where "0점" would
@@ -351,7 +358,7 @@ void UIBasketBall::DragEnd(Vector2 position) {
 
 void UIBasketBall::GoalIn() {
   PlaySound(BasketBallManager::GOALIN_SOUND);
-  const int score = Game() ? Game()->BbStageState.score : 0;
+  const int score = Score();
   SetScoreText(score, BasketBallDataManager::SharedData().TargetScore);
   CalcMissonLevel(score);
 }
@@ -379,7 +386,7 @@ void UIBasketBall::SetLevelUpEffect(int lv) {
   const auto& levels = BasketBallDataManager::SharedData().LevelData;
   _lvText->SetText("LV." + std::to_string(lv));
   const int next = lv == 1 ? levels.level2 : levels.level3;
-  SetGoal(Game() ? Game()->BbStageState.score : 0, next);
+  SetGoal(Score(), next);
 }
 
 // The result.

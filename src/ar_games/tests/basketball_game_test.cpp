@@ -23,6 +23,7 @@
 #include "main/badges/home_buttons.h"
 #include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
+#include "net/command/web_net.h"
 #include "platform/settings.h"
 #include "support/app/app_test.h"
 #include "support/tracking_camera.h"
@@ -269,6 +270,31 @@ TEST_F(BasketballGameTest, AForfeitInTheLastSecondsReportsNothingScoredAndSilenc
   app->Tap("Yes_Btn");
   WaitForTheMainScene();
   EXPECT_EQ(server.Count("AI308"), 1);
+}
+
+// The clock counts whole seconds up and stops at "0"; the ball that waits at the time-out can still be thrown until
+// the game ends, and back does nothing while the result is on its way.
+TEST_F(BasketballGameTest, TheWaitingBallCountsAfterTheTimeOutAndBackWaitsForTheResult) {
+  server.PatchReply("AI307", R"({"limit_time": 3, "target_score": 500})");
+  PlayARGame();
+  PlayUntilTheClockRuns();
+  const Ref<BasketBallManager> game = BasketBallManager::Instance();
+  app->WaitUntil([&] { return game->RemainedTime > 0 && game->RemainedTime < 0.5; }, 10);
+  EXPECT_EQ(app->TextOf("TimeoutCount"), "1");
+  app->WaitUntil([&] { return game->IsTimeout(); }, 10);
+  EXPECT_EQ(app->TextOf("TimeoutCount"), "0");
+  EXPECT_EQ(screen->CurrentState(), GAME_STATE::Play);
+  app->Drag(Vector2(225, 150), Vector2(235, 520));
+  EXPECT_EQ(screen->BallCount(), 1);
+
+  // A reply comes in before the next frame's input, so the press is made in the frame that sends the result.
+  WaitForState(GAME_STATE::End, 10);
+  ASSERT_TRUE(TroviWebNet::Instance()->Send());
+  screen->OnClickBackButton();
+  app->WaitFor("FailPanel", 10);
+  EXPECT_EQ(Scenes::CurrentName(), "PibboBasketballSceneNew");
+  EXPECT_EQ(server.Count("AI308"), 1);
+  EXPECT_EQ(LastResult()["ball_count"].AsInt(), 1);
 }
 
 // The result "error" still counts as answered: the won game's popup opens, and the server's text shows over it.
