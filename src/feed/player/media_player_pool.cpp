@@ -26,10 +26,12 @@ MediaPlayerManager::MEDIAPLAYER_INFO::MEDIAPLAYER_INFO(Ref<MediaPlayer> player, 
 }
 
 void MediaPlayerManager::MEDIAPLAYER_INFO::Reset() {
-  b_completeLoad = false;
   cb_func = nullptr;
   s_errMsg.clear();
   if (mediaPlayer) mediaPlayer->Control().Close();
+  // Cleared after the close, which tells Closing at once: cleared before, the entry would be free again while it is
+  // handed out, and the next hand-out would give its player to a second holder.
+  b_completeLoad = false;
 }
 
 void MediaPlayerManager::MEDIAPLAYER_INFO::UpdateCallTime() { d_updateCallTime = Time::Now(); }
