@@ -46,6 +46,20 @@ TEST_F(PlayerPool, AnOwnerKeepsItsOnePlayerUntilItGivesItBack) {
   EXPECT_FALSE(again);
 }
 
+TEST_F(PlayerPool, APlayerWhoseOwnerWentWithoutGivingItBackGoesAtTheNextHandOut) {
+  const Ref<MediaPlayerPullManager> pool = SceneObject::Create("Pool")->AddComponent<MediaPlayerPullManager>();
+  Ref<MediaPlayer> orphan;
+  {
+    const Owner gone;
+    orphan = pool->Get(gone);
+  }
+  const Owner next;
+  pool->Get(next);
+  driver.Step();
+  EXPECT_FALSE(orphan);
+  EXPECT_EQ(pool->Count(), 1);
+}
+
 TEST_F(PlayerPool, TheRunsPoolMakesTenAndThenTakesTheLongestHeld) {
   auto& pool = *MediaPlayerManager::GetInstance();
   EXPECT_EQ(pool.Object()->Name(), "MediaPlayerManagerObj");
