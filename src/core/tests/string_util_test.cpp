@@ -43,7 +43,7 @@ TEST(StringUtil, MakesTexts) {
       {Util::NumberSymbol(123'456'789), "123M"},
       {Util::NumberSymbol(9'999'999'999), "9.9G"},
       {Util::NumberSymbol(UINT64_MAX), "18E"},
-      {RemoveSpecialFileStr("내 clip (1)_a-b.v2"), "내clip1_a-bv2"},
+      {RemoveSpecialFileStr("내 clip (1)_a-b.v2"), "clip1_a-bv2"},
       {RemoveWhiteSpaceFileName("/a b/c d.mp4"), "cd.mp4"},
       {GetExtractDigit("+82 10-12가34"), "82101234"},
       {GetUTCTickTime("621,355,968,000,000,000").ToString(), "1970-01-01 00:00:00"},

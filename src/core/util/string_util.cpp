@@ -26,9 +26,8 @@ std::vector<int> VersionParts(std::string_view version, std::string_view separat
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsLetterOrDigit(char32_t c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsKorean(c);
-}
+bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetterOrDigit(char32_t c) { return IsDigit(c) || IsAsciiLetter(c) || IsKorean(c); }
 
 // Letters, digits, and the characters of `also`.
 std::string KeepWords(std::string_view text, std::u32string_view also) {
@@ -119,7 +118,11 @@ std::string GetExtractDigit(std::string_view s_target) {
 }
 
 std::string RemoveSpecialStr(std::string_view s_chkStr) { return KeepWords(s_chkStr, U""); }
-std::string RemoveSpecialFileStr(std::string_view s_chkStr) { return KeepWords(s_chkStr, U"_-"); }
+std::string RemoveSpecialFileStr(std::string_view s_chkStr) {
+  std::u32string kept = DecodeUtf8(s_chkStr);
+  std::erase_if(kept, [](char32_t c) { return !IsDigit(c) && !IsAsciiLetter(c) && c != '_' && c != '-'; });
+  return EncodeUtf8(kept);
+}
 
 std::string RemoveWhiteSpaceFileName(std::string_view s_filePath) {
   return WithoutSpaces(s_filePath.substr(s_filePath.rfind('/') + 1));

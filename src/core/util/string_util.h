@@ -35,8 +35,10 @@ int GetASCIICodeFromChar(char32_t c_str);
 bool IsValidEmail(std::string_view s_email);
 bool IncludeWhitespaceName(std::string_view s_name);
 std::string GetExtractDigit(std::string_view s_target);
-// Keeps ASCII letters, digits and Hangul; the file form keeps "_" and "-" too.
+// Keeps ASCII letters, digits and Hangul.
 std::string RemoveSpecialStr(std::string_view s_chkStr);
+// Keeps ASCII letters, digits, "_" and "-": the media import copies a file whose name holds anything else, Korean
+// letters included.
 std::string RemoveSpecialFileStr(std::string_view s_chkStr);
 // The sum of the bytes of the text as UTF-16.
 uint32_t TextToUint(std::string_view s_msg);

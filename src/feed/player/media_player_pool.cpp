@@ -15,6 +15,12 @@ Ref<MediaPlayer> MakePlayer(const Ref<SceneObject>& parent, const std::string& n
   return object->AddComponent<MediaPlayer>();
 }
 
+void CloseAndDestroy(const Ref<MediaPlayer>& player) {
+  if (!player) return;
+  player->Control().Close();
+  player->Object()->Destroy();
+}
+
 }  // namespace
 
 // ---- MediaPlayerManager::MEDIAPLAYER_INFO
@@ -26,10 +32,12 @@ MediaPlayerManager::MEDIAPLAYER_INFO::MEDIAPLAYER_INFO(Ref<MediaPlayer> player, 
 }
 
 void MediaPlayerManager::MEDIAPLAYER_INFO::Reset() {
-  b_completeLoad = false;
   cb_func = nullptr;
   s_errMsg.clear();
   if (mediaPlayer) mediaPlayer->Control().Close();
+  // Cleared after the close, which tells Closing at once: cleared before, the entry would be free again while it is
+  // handed out, and the next hand-out would give its player to a second holder.
+  b_completeLoad = false;
 }
 
 void MediaPlayerManager::MEDIAPLAYER_INFO::UpdateCallTime() { d_updateCallTime = Time::Now(); }
@@ -116,7 +124,12 @@ void MediaPlayerManager::OnMediaPlayerEvent(Ref<MediaPlayer> player, MediaPlayer
 
 Ref<MediaPlayer> MediaPlayerPullManager::Get(const Tracked& owner) {
   // Keyed by address: an owner gone without its release would otherwise hand its player to a new one at its address.
-  std::erase_if(_mediaPlayerPull, [](const auto& held) { return !held.second.owner.Alive(); });
+  // Its player goes as the release would have taken it, rather than play on with nobody to stop it.
+  std::erase_if(_mediaPlayerPull, [](const auto& held) {
+    if (held.second.owner.Alive()) return false;
+    CloseAndDestroy(held.second.player);
+    return true;
+  });
   if (const auto found = _mediaPlayerPull.find(&owner); found != _mediaPlayerPull.end()) return found->second.player;
   const Ref<MediaPlayer> player = MakePlayer(Object(), Format("{0} ({1})", ++_made, ShortTypeName(typeid(owner))));
   player->autoOpen = false;
@@ -129,10 +142,7 @@ Ref<MediaPlayer> MediaPlayerPullManager::Get(const Tracked& owner) {
 void MediaPlayerPullManager::Release(const Tracked& owner) {
   const auto found = _mediaPlayerPull.find(&owner);
   if (found == _mediaPlayerPull.end()) return;
-  if (const Ref<MediaPlayer> player = found->second.player) {
-    player->Control().Close();
-    player->Object()->Destroy();
-  }
+  CloseAndDestroy(found->second.player);
   _mediaPlayerPull.erase(found);
 }
 

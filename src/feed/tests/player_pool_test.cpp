@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "feed/player/media_player_pool.h"
+#include "feed/tests/clips.h"
+#include "feed/tests/real_time.h"
 #include "support/driver.h"
 
 namespace Trovi {
@@ -44,6 +46,20 @@ TEST_F(PlayerPool, AnOwnerKeepsItsOnePlayerUntilItGivesItBack) {
   EXPECT_FALSE(again);
 }
 
+TEST_F(PlayerPool, APlayerWhoseOwnerWentWithoutGivingItBackGoesAtTheNextHandOut) {
+  const Ref<MediaPlayerPullManager> pool = SceneObject::Create("Pool")->AddComponent<MediaPlayerPullManager>();
+  Ref<MediaPlayer> orphan;
+  {
+    const Owner gone;
+    orphan = pool->Get(gone);
+  }
+  const Owner next;
+  pool->Get(next);
+  driver.Step();
+  EXPECT_FALSE(orphan);
+  EXPECT_EQ(pool->Count(), 1);
+}
+
 TEST_F(PlayerPool, TheRunsPoolMakesTenAndThenTakesTheLongestHeld) {
   auto& pool = *MediaPlayerManager::GetInstance();
   EXPECT_EQ(pool.Object()->Name(), "MediaPlayerManagerObj");
@@ -77,6 +93,22 @@ TEST_F(PlayerPool, TheRunsPoolMakesTenAndThenTakesTheLongestHeld) {
   EXPECT_EQ(pool.GetMediaPlayer(nullptr, nullptr), players[6]);
   pool.ReleaseMediaPlayer(players[3]);
   EXPECT_EQ(pool.FindMediaPlayerInfo(players[3])->cb_func, nullptr);
+}
+
+// The hand-out closes the video of the player it takes, and that close is no sign that the new holder is done with it.
+TEST_F(PlayerPool, APlayerTakenFromAnOpenVideoStaysWithItsNewHolder) {
+  VideoPlayer::SetOptions({.audioOutputs = "null"});
+  auto& pool = *MediaPlayerManager::GetInstance();
+  int heardByFirst = 0;
+  const Ref<MediaPlayer> player = pool.GetMediaPlayer(nullptr, {this, [&heardByFirst] { ++heardByFirst; }});
+  player->OpenMedia(SharedTestClips() / "clip.mp4", false);
+  ASSERT_TRUE(PlayUntil(driver, [&] { return pool.FindMediaPlayerInfo(player)->b_completeLoad; }));
+
+  const int heardBefore = heardByFirst;
+  EXPECT_EQ(pool.GetMediaPlayer(nullptr, nullptr), player) << "loaded, so free";
+  EXPECT_FALSE(player->Control().IsOpen());
+  EXPECT_EQ(heardByFirst, heardBefore) << "the first holder hears nothing of the close";
+  EXPECT_NE(pool.GetMediaPlayer(nullptr, nullptr), player) << "held by its second holder";
 }
 
 }  // namespace

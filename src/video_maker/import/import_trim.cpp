@@ -47,6 +47,7 @@ float HeaderSeekMs(float duration, float headerRatio, const Strip& strip, float 
 }
 
 float HeaderRatio(float duration, float seconds, const Strip& strip) {
+  // A video of no known length has no place on the bar: the division would give no number.
   if (strip.rows <= 0 || duration <= 0) return 0;
   const auto [first, last] = BarSpan(strip);
   return std::clamp(Utils::ReturenEquation(first, 0, last, 1, seconds / duration), 0.0f, 1.0f);
@@ -60,10 +61,8 @@ Vector2 FrameSize(int videoWidth, int videoHeight) {
 
 std::optional<std::string> CleanCopyPath(const std::string& picked, const std::string& tempFolder) {
   const std::string stem = platform::Files::StemOf(picked);
-  std::string clean = StringUtil::RemoveSpecialFileStr(stem);
+  const std::string clean = StringUtil::RemoveSpecialFileStr(stem);
   if (clean == stem) return std::nullopt;
-  // A name of Korean letters alone would leave nothing but the extension.
-  if (clean.empty()) clean = "import";
   return platform::Files::Combine(tempFolder, clean + platform::Files::ExtensionOf(picked));
 }
 

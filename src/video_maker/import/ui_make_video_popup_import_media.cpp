@@ -54,6 +54,7 @@ bool UIMakeVideo_popupImportMediaListitem::LoadImg(int i_loadIndex, bool b_refre
   if (!frame) {
     const auto bytes = Files::TryRead(row->s_content);
     if (bytes) frame = Texture::Decode(*bytes);
+    // A damaged frame file leaves the cell empty and says so in the log.
     if (!frame) Log::Warning("A frame of the imported video cannot be read: " + row->s_content);
   }
   img_thumb->SetTexture(frame);
@@ -107,6 +108,7 @@ void UIMakeVideo_popupImportMedia::OnCompleteSelectLocalMedia(const std::string&
 void UIMakeVideo_popupImportMedia::Awake() {
   UIMakeVideo_popupBase::Awake();
   B_USE_EXTRACT_FFMPEG = true;
+  // The strip is given no touch camera: the engine hits a canvas's items in the canvas's own units.
   btn_next = Child<Button>("btn_next");
   audio_sourceBG = Object()->GetOrAddComponent<AudioSource>();
   snapShotList = Child<QuarnoViewListUGUI>("snapShotList");
@@ -182,7 +184,7 @@ void UIMakeVideo_popupImportMedia::UseCleanCopy() {
   const std::string original = a_selectedMediaFilePath.front();
   const std::string temp = UIMakeVideo_recordVideo::GetTempFileFolder();
   const auto copy = ImportTrim::CleanCopyPath(original, temp);
-  if (!copy || !Files::Exists(original)) return;
+  if (!copy) return;
   try {
     Files::CreateFolder(temp);
     Files::Copy(original, *copy);
@@ -235,11 +237,7 @@ void UIMakeVideo_popupImportMedia::StartExtract() {
       ImportTrim::FrameSize(UIMakeVideo_recordVideo::i_makeVideoW(), UIMakeVideo_recordVideo::i_makeVideoH());
   i_extractThumbW = static_cast<int>(frame.x);
   i_extractThumbH = static_cast<int>(frame.y);
-  try {
-    FileUtil::DeleteFolder(UIMakeVideo_recordVideo::GetExtractImgFolder());
-  } catch (const std::exception& error) {
-    Log::Info(std::string("UIMakeVideo_popupImportMedia>StartExtract ") + error.what());
-  }
+  FileUtil::DeleteFolder(UIMakeVideo_recordVideo::GetExtractImgFolder());
   const auto queue = FFmpegCommandWrapper::instance();
   // Without a job queue no answer would ever come and the buttons would stay disabled.
   if (!queue) {
@@ -316,7 +314,6 @@ void UIMakeVideo_popupImportMedia::ShowMessageAndClose(const std::string& s_msg)
 
 void UIMakeVideo_popupImportMedia::OnClickNext() {
   UIMakeVideo::ChangeMakeVideoType(UIMakeVideo::MAKE_VIDEO_TYPE::IMPORT_MEDIA);
-  s_acceptedFile = GetRecordVideoPath();
   btn_next->SetInteractable(false);
   PauseForDrag(true);
   CloseLaunchPanel();
@@ -359,6 +356,7 @@ float UIMakeVideo_popupImportMedia::GetCurrentVideoTime() const {
   return uiVideoPlayer ? uiVideoPlayer->GetCurrentTimeMs() / 1000 : 0;
 }
 
+// 0 before the length is known, where the division would give no number.
 float UIMakeVideo_popupImportMedia::GetCurrentVideoPlayHeaderPosRatio() const {
   return f_videoDuration > 0 ? GetCurrentVideoTime() / f_videoDuration : 0;
 }
@@ -430,6 +428,7 @@ ImportBackgroundSound UIMakeVideo_popupImportMedia::ChosenSound() {
   if (!chosenSoundClip || bytes != chosenSoundBytes) {
     chosenSoundBytes = bytes;
     chosenSoundClip = AudioClip::Decode(chosenSoundBytes, "bgAudio");
+    // A download that is no sound plays nothing and says so in the log.
     if (!chosenSoundClip) Log::Warning("The chosen background sound cannot be played");
   }
   sound.clip = chosenSoundClip;
@@ -466,7 +465,6 @@ Routine UIMakeVideo_popupImportMedia::FollowBGSnd() {
     uiVideoPlayer->SetVolume(sound.originalVolume);
     co_return;
   }
-  audio_sourceBG->SetEnabled(true);
   audio_sourceBG->SetClip(sound.clip);
   audio_sourceBG->SetVolume(sound.trackVolume);
   audio_sourceBG->SetLoop(true);

@@ -75,10 +75,9 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
 
   // Opens the gallery's video picker; a picked file opens the popup.
   void SelectLocalMedia() override;
-  // The file accepted by the next button, which the preview and the upload make the clip from.
-  std::string ImportedFile() const override { return s_acceptedFile; }
-  // The accepted file and the window fixed when the popup closed, for the preview and the upload.
-  std::string ImportedVideoPath() const override { return s_acceptedFile; }
+  // The picked file and the window fixed when the popup closed, which the preview and the upload make the clip from.
+  std::string ImportedFile() const override { return GetRecordVideoPath(); }
+  std::string ImportedVideoPath() const override { return GetRecordVideoPath(); }
   float TrimStartSeconds() const override { return f_startTrimTime; }
   float TrimEndSeconds() const override { return f_endTrimTime; }
   float TotalDurationSeconds() const override { return f_videoDuration; }
@@ -161,7 +160,6 @@ class UIMakeVideo_popupImportMedia final : public UIMakeVideo_popupBase,
   float f_trimLeftTime = 0;
   float f_trimRightTime = 0;
   std::vector<std::string> a_selectedMediaFilePath;
-  std::string s_acceptedFile;
   ViewListRows a_providerData;
   Bytes chosenSoundBytes;
   AudioClipPtr chosenSoundClip;

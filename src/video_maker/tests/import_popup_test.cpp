@@ -379,9 +379,15 @@ TEST_F(ImportPopup, ThePlayHeaderLoopsBackToTheWindowsFirstFrame) {
 TEST_F(ImportPopup, AKoreanOrDottedNameIsCopiedToTheMakersFolderUnderACleanName) {
   Pick(InGallery("long.mp4", "한강 산책.v2.mp4"));
   ASSERT_TRUE(WaitForFrames());
-  EXPECT_EQ(popup->GetRecordVideoPath(),
-            Files::Combine(UIMakeVideo_recordVideo::GetTempFileFolder(), "한강산책v2.mp4"));
+  EXPECT_EQ(popup->GetRecordVideoPath(), Files::Combine(UIMakeVideo_recordVideo::GetTempFileFolder(), "v2.mp4"));
   EXPECT_TRUE(Files::Exists(popup->GetRecordVideoPath()));
+}
+
+TEST_F(ImportPopup, ANameOfKoreanLettersAloneIsCopiedUnderItsExtensionAloneAndImported) {
+  Pick(InGallery("short.mp4", "한강 산책.mp4"));
+  ASSERT_TRUE(WaitForFrames());
+  EXPECT_EQ(popup->GetRecordVideoPath(), Files::Combine(UIMakeVideo_recordVideo::GetTempFileFolder(), ".mp4"));
+  EXPECT_EQ(popup->Strip()->GetDataAry()->size(), 5u);
 }
 
 // The frame job's loading mark stands over the middle of the trim bar, above it, clear of the video.
@@ -410,12 +416,16 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
     std::string message;
     // A clip too short leaves at once; a missing file waits for the message box's button.
     bool closesAtOnce;
+    std::string logged = {};
   };
   const Case cases[] = {
       {InGallery("tiny.mp4", "tiny.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage, true},
       // The player reads nothing of a file without a picture.
       {InGallery("voice.mp4", "voice.mp4"), UIMakeVideo_popupImportMedia::kTooShortMessage, true},
       {Files::Combine(Use<DataFolders>().persistent, "gone.mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage, false},
+      // Its name asks for a clean copy, which fails.
+      {Files::Combine(Use<DataFolders>().persistent, "gone (1).mp4"), UIMakeVideo_popupImportMedia::kNoFileMessage,
+       false, "::Exception fileCopy :"},
   };
   for (const Case& c : cases) {
     UIMakeVideo::ChangeMakeVideoType(MakeType::IMPORT_MEDIA);
@@ -438,6 +448,9 @@ TEST_F(ImportPopup, WhatCannotBeImportedIsToldAndLeavesForTheCamera) {
     app->WaitUntilGone("btn_ok");
     EXPECT_EQ(UIMakeVideo::makeVideoType(), MakeType::SCREEN_CAPTURE) << c.picked;
     EXPECT_FALSE(popup->Object()->ActiveSelf()) << c.picked;
+    if (!c.logged.empty()) {
+      EXPECT_TRUE(app->Logged(c.logged)) << c.picked;
+    }
   }
 }
 

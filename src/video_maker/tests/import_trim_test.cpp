@@ -74,8 +74,8 @@ TEST(ImportTrim, FramesFitTheMakersSizeInsideTheirBox) {
 TEST(ImportTrim, OnlyANameWithMoreThanLettersAndDigitsIsCopied) {
   EXPECT_EQ(ImportTrim::CleanCopyPath("/a b/it's/clip_01-b.mp4", "/t"), std::nullopt) << "the folder does not count";
   EXPECT_EQ(ImportTrim::CleanCopyPath("/a/my clip.v2.mp4", "/t"), "/t/myclipv2.mp4");
-  EXPECT_EQ(ImportTrim::CleanCopyPath("/a/한강 (1).mov", "/t"), "/t/한강1.mov");
-  EXPECT_EQ(ImportTrim::CleanCopyPath("/a/!! ~.mp4", "/t"), "/t/import.mp4") << "never a bare extension";
+  EXPECT_EQ(ImportTrim::CleanCopyPath("/a/한강 (1).mov", "/t"), "/t/1.mov") << "Korean letters are removed too";
+  EXPECT_EQ(ImportTrim::CleanCopyPath("/a/!! ~.mp4", "/t"), "/t/.mp4") << "nothing left but the extension";
 }
 
 TEST(ImportTrim, TheTimeLabelShowsMinutesAndSeconds) {
