@@ -365,7 +365,9 @@ Event<ARBossMonsterEmotionState::EndEmotionAnim>& ARBossMonsterEmotionState::End
 }
 
 void ARBossMonsterEmotionState::Enter(const std::string& param) {
-  _aniName = EMOTION + param;
+  // The first emotion's clip goes with its animator value: the raw text would name a clip without entries, whose end
+  // never came, and the boss stayed in this state through every later phase change.
+  _aniName = EMOTION + (ParseInt<uint8_t>(param) ? param : "1");
   _phase = static_cast<uint8_t>(NumberOr1<uint8_t>(param) + 1);
   Time::SetScale(1);
   SetParameter(_anim, "EmotionState", static_cast<ARViewBossMonster::EmotionState>(_phase - 1));

@@ -545,6 +545,10 @@ TEST_F(HuntTest, TheBossStatesPlayTheirOwnClipsAndIgnoreTheStateTheyAreIn) {
   EXPECT_EQ(boss->StateType(), IDLE_STATE);
   ASSERT_EQ(boss->Timeline()->CurAniEventList().size(), 1u);
   EXPECT_EQ(boss->Timeline()->GetCurAnimEventCount(AniEventBase::EVENT_TYPE::AniEndEvent), 1);
+  // At the idle's end the boss picks its next idle variant, and the end stays pending for every later loop.
+  app->WaitUntil([&] { return boss->Anim()->GetInteger("IdleState") != 0; }, 10);
+  EXPECT_LE(boss->Anim()->GetInteger("IdleState"), 2);
+  EXPECT_EQ(boss->Timeline()->GetCurAnimEventCount(AniEventBase::EVENT_TYPE::AniEndEvent), 1);
 
   boss->ChangeState(ATTACK_STATE, "2");
   EXPECT_EQ(boss->StateType(), ATTACK_STATE);
@@ -569,18 +573,26 @@ TEST_F(HuntTest, TheBossStatesPlayTheirOwnClipsAndIgnoreTheStateTheyAreIn) {
 }
 
 // The emotion reads its phase text as a byte; a text that is no byte plays the first emotion, as a phase text that is
-// no number does.
+// no number does, in the animator and in the timeline alike, so that its end still brings the boss back to idle.
 TEST_F(HuntTest, TheEmotionReadsItsPhaseAsAByte) {
   using enum ARViewBossMonster::AnimationState;
   StartBossEvent();
   const Ref<ARViewBossMonster> boss = game->MonsterObject.As<ARViewBossMonster>();
   ASSERT_TRUE(boss);
+  const Ref<AniEventDataComponent> timeline = boss->Timeline();
+  const auto entriesOf = [&](const std::string& clip) {
+    std::vector<const AniEventDataComponent::Entry*> entries;
+    for (const auto& entry : timeline->AniEventDataList().at(clip).AniEventList()) entries.push_back(&entry);
+    return entries;
+  };
   const std::vector<std::pair<std::string, int>> phases = {{"1", 1}, {"2", 2}, {"-1", 1}, {"256", 1}, {"x", 1}};
   for (const auto& [text, emotion] : phases) {
     boss->ChangeState(IDLE_STATE, "");
     boss->ChangeState(EMOTION_STATE, text);
     EXPECT_EQ(boss->Anim()->GetInteger("EmotionState"), emotion) << text;
+    EXPECT_EQ(timeline->CurAniEventList(), entriesOf("Emotion_" + std::to_string(emotion))) << text;
   }
+  app->WaitUntil([&] { return boss->StateType() == IDLE_STATE; }, 5);
 }
 
 // The back key shuts the boss's score sheet and leaves the finished boss scene where it is; its back button still

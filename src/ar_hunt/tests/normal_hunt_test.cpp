@@ -146,6 +146,27 @@ TEST_F(HuntTest, ACounterAttackTapIsGradedAndLoggedButStrikesNothing) {
   EXPECT_EQ(game->DeltaTimeLogs().size(), 5u);
 }
 
+// The rings' guide lines stand where the perfect window closes and the good one opens. 몽글이's row and the boss's
+// first phase both close perfect at 82 % gone and open good at 30 %; the ring is then at 1 − 0.8 × that fraction.
+TEST_F(HuntTest, TheGuideLinesStandWhereThePerfectWindowClosesAndTheGoodOneOpens) {
+  const auto expectLines = [&](const char* hunt) {
+    ASSERT_EQ(game->Screen()->Perfectline.size(), 4u) << hunt;
+    ASSERT_EQ(game->Screen()->Goodline.size(), 4u) << hunt;
+    for (const Ref<SceneObject>& line : game->Screen()->Perfectline) {
+      EXPECT_NEAR(line->LocalScale().x, 0.344f, 1e-5) << hunt;
+    }
+    for (const Ref<SceneObject>& line : game->Screen()->Goodline) {
+      EXPECT_NEAR(line->LocalScale().x, 0.76f, 1e-5) << hunt;
+    }
+  };
+  StartStoreMonster();
+  expectLines("store monster");
+  game->OnClickBackBtn();
+  app->WaitUntil([] { return BackOnTheMainScene(); }, 20);
+  StartBossEvent();
+  expectLines("boss");
+}
+
 // A hunt that is not the guided one also counts as the hunting tutorial done, without reporting it.
 TEST_F(HuntTest, ADailyMonsterSendsItsResultByTheDailyCommand) {
   server.SeedMember(R"({"mileage": 40})");
