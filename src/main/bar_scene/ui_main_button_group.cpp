@@ -32,7 +32,8 @@ std::string UIMainButtonGroup::SubButtonInfo::SpriteStem(const std::string& spri
 
 UIMainButtonGroup::SubButtonInfo::SubButtonInfo(Ref<Button> button)
     : _button(std::move(button)), _image(_button->GetComponent<Image>()) {
-  // A sub-button drawn without a picture (a plain tap area) still selects; it has no sprite to swap.
+  // A sub-button drawn without a picture (a plain tap area) still selects, with no sprite to swap: reading its absent
+  // image would throw in set-up and leave the rest of the group unbound.
   const Sprite current = _image ? _image->GetSprite() : Sprite();
   const std::string stem = SpriteStem(current.Name());
   const auto orCurrent = [&current](Sprite found) { return found ? found : current; };
@@ -58,7 +59,9 @@ void UIMainButtonGroup::Awake() {
   }
   const auto viewButton = Object()->Child<Button>(VIEW_CHANGE_BTN);
   viewButton->OnClick.Add(this, &UIMainButtonGroup::MainButtonClick);
-  _mainBtnImg = viewButton->GetComponent<Image>();  // null for a switch without a picture, which still flips
+  // Null for a switch without a picture, which still flips: using the absent image would throw in set-up and at every
+  // flip.
+  _mainBtnImg = viewButton->GetComponent<Image>();
   _mainBtnStateArray = {AtlasSprite(IMAGE_VIEW), AtlasSprite(MAP_VIEW)};
   SetMainButtonState(VIEW_STATE::IMAGE_STATE);
 }

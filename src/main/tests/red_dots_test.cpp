@@ -8,6 +8,7 @@
 #include "main/events/event_banner_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "main/missions/ui_mission_popup.h"
+#include "shop/random_box/random_box_manager.h"
 #include "support/app/app_test.h"
 
 namespace Trovi {
@@ -46,6 +47,18 @@ TEST_F(RedDotsTest, TheBatteryDotFollowsTheCount) {
   EXPECT_EQ(notices, 2);
 }
 
+// The batteries earned while the app was away arrive without a count message; the dot still follows them.
+TEST_F(RedDotsTest, TheBatteryDotLightsForBatteriesEarnedInTheBackground) {
+  constexpr int kCycle = 240;
+  server.PatchState(Format(R"({{"content": {{"rules": {{"battery_charging_time": {0}}}}}}})", kCycle));
+  BatteryManager::Instance()->ReqeustGetBatteryStatus();
+  app->WaitForIdle();
+  BatteryManager::Instance()->SetBatteryCount(0);
+  app->Pause(kCycle + 5);
+  ASSERT_EQ(BatteryManager::Instance()->Data().battery_quantity, 1u);
+  app->WaitUntil([&] { return dots->IsActive(ReddotType::AroundEvent); });
+}
+
 TEST_F(RedDotsTest, TheEventDotsFollowTheEventStatus) {
   EXPECT_FALSE(dots->IsActive(ReddotType::Boss));
   EventRules(0, 1);
@@ -61,6 +74,26 @@ TEST_F(RedDotsTest, NoBannersLeaveTheEventDotOffAndSayNothing) {
   app->WaitForIdle();
   EXPECT_FALSE(dots->IsActive(ReddotType::Event));
   EXPECT_EQ(notices, 0);
+}
+
+TEST_F(RedDotsTest, DownloadedBannersLightTheEventDotAndSayNothing) {
+  server.PatchState(Format(R"({{"content": {{"banners": [{{"title": "보스", "banner_image_url_v2":
+      "{0}/pictures/banner/boss.png", "content_url": "{0}/pages/boss-rewards", "deep_link": "",
+      "tag": {{"id": 1, "name": "보스"}}}}]}}}})",
+                           server.Url()));
+  banners->DownLoadBanner();
+  app->WaitUntil([&] { return dots->IsActive(ReddotType::Event); });
+  EXPECT_EQ(notices, 0);
+}
+
+TEST_F(RedDotsTest, TheRandomBoxDotLightsOnceTheBoxCanBeOpened) {
+  server.Reply("AI727", R"({"result": "ok", "result_text": "", "randomboxes": [{"id": 7, "name": "행운의 랜덤 박스",
+      "cooltime": 3600, "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59", "remain_time": 60}]})");
+  RandomBoxManager::Instance()->RequestGetRandomBoxes();
+  app->WaitForIdle();
+  EXPECT_FALSE(dots->IsActive(ReddotType::RandomBox));
+  app->Skip(61);
+  EXPECT_TRUE(dots->IsActive(ReddotType::RandomBox));
 }
 
 TEST_F(RedDotsTest, TheMissionListLightsTheDotButNeverPutsItOut) {
