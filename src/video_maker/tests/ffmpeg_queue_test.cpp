@@ -164,6 +164,21 @@ TEST(FFmpegCommandsTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
             "-f concat -safe 0 -i /s/AppendInputFiles.txt -c copy /s/joined.mp4 -y");
 }
 
+// The seek and the length, in whole seconds; a start under one second seeks from the clip's start.
+TEST(FFmpegCommandsTest, TheUploadWindowDropsFractionsOfASecond) {
+  const struct {
+    float start, end;
+    std::string seek, length;
+  } windows[] = {
+      {0, 30, "00:00:00", "00:00:30"}, {2.7F, 14.2F, "00:00:02", "00:00:11"}, {0.5F, 10.5F, "00:00:00", "00:00:10"}};
+  for (const auto& window : windows) {
+    const auto arguments = Lines::EncodeForUpload("/a.mp4", window.start, window.end, 2, 2, "/b.mp4");
+    EXPECT_THAT(std::vector(arguments.begin(), arguments.begin() + 4),
+                ElementsAre("-ss", window.seek, "-t", window.length))
+        << window.start << " to " << window.end;
+  }
+}
+
 TEST(FFmpegCommandsTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
   const auto arguments = Lines::SpeedChange(
       {{"/s/0.mp4", 0.3F, "/s/0_resize.mp4"}, {"/s/1.mp4", 1, "/s/1_resize.mp4"}, {"/s/2.mp4", 3, "/s/2_resize.mp4"}},
