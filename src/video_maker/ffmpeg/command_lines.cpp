@@ -169,7 +169,7 @@ std::vector<std::string> EncodeForUpload(const std::string& source, float trimSt
   const std::string length = TimeText(trimEnd - trimStart);
   if (trimEnd - trimStart <= 0 || length == "00:00:00") throw std::invalid_argument("The trimmed clip has no length");
   return {SS_INSTRUCTION,
-          TimeText(trimStart),
+          StringUtil::ConvertVideoPlayTimeFormat(trimStart),
           TIME_INSTRUCTION,
           length,
           INPUT_INSTRUCTION,

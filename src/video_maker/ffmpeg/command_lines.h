@@ -55,8 +55,8 @@ struct SpeedSegment {
   std::string outputPath;
 };
 
-// "00:00:02" for 2.7 s: whole seconds, as the clip lengths are counted; below one second the fraction stays, since
-// "-t 00:00:00" would give a clip with nothing in it.
+// A length for "-t": "00:00:02" for 2.7 s, whole seconds, as the clip lengths are counted; below one second the
+// fraction stays, since "-t 00:00:00" would give a clip with nothing in it. A seek drops its fraction at any value.
 std::string TimeText(float seconds);
 
 std::vector<std::string> Thumbnail(const std::string& source, const std::string& imagePath);

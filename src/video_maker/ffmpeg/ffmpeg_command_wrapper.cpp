@@ -141,7 +141,9 @@ bool FFmpegCommandWrapper::CompleteMergeAudio(bool b_success, const std::string&
     return b_success;
   }
   const std::string mixed = GetEncodeTempVideoFilePath("imsiTemp");
-  if (PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed)) encodeVideoInfo.s_targetPath = mixed;
+  encodeVideoInfo.s_targetPath = mixed;
+  // Fails the encode as a failed merge does: it would take an older mix left there, or go out without the music.
+  if (!PutInPlace(encodeVideoInfo.s_tempOutputPath, mixed)) s_mergeFailure = "The music's mix could not take its place";
   return b_success;
 }
 
@@ -187,11 +189,9 @@ void FFmpegCommandWrapper::StartMergeDuetAudio() {
 
 void FFmpegCommandWrapper::PartnerDownloaded(bool downloaded, std::string partnerFile) {
   if (!std::exchange(b_waitingDuetDownload, false)) return;
+  if (!downloaded) return CompleteStartProcessList(false, std::string(kDuetDownloadFailed));
   DATA_MERGE_DUET_AUDIO& duet = encodeDuetAudioInfo;
-  if (downloaded) duet.s_duetMoviePath = std::move(partnerFile);
-  if (!downloaded || !IsExists({duet.s_duetMoviePath})) {
-    return CompleteStartProcessList(false, std::string(kDuetDownloadFailed));
-  }
+  duet.s_duetMoviePath = std::move(partnerFile);
   try {
     Run(Lines::DuetAudio(duet.s_targetPath, duet.s_duetMoviePath, duet.s_tempOutputPath));
   } catch (const std::exception& error) {
@@ -300,13 +300,18 @@ bool FFmpegCommandWrapper::CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bo
   return b_success;
 }
 
-void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Completion completion) {
-  // Left as they were, the indicator would show the title of whichever job ran last, stay hidden after a thumbnail, and
-  // the last job's start hook would hear this command start.
+// Left as they were, the indicator would show the title of whichever job ran last and stay hidden after a thumbnail,
+// and the last caller's start and progress hooks would hear these commands.
+void FFmpegCommandWrapper::TakeOverHooks(std::string title, Action start, Completion completion) {
   b_visibleProgressLoadingBar = true;
-  s_handlerTitle.clear();
-  cb_start = nullptr;
+  s_handlerTitle = std::move(title);
+  cb_start = std::move(start);
+  cb_progress = nullptr;
   cb_complete = std::move(completion);
+}
+
+void FFmpegCommandWrapper::DirectCommand(const std::string& commandText, Completion completion) {
+  TakeOverHooks({}, nullptr, std::move(completion));
   Run(Lines::DirectInput(commandText));
 }
 
@@ -317,12 +322,7 @@ void FFmpegCommandWrapper::ExtractImageParam::Run(FFmpegHandlerWrapper& receiver
 
 void FFmpegCommandWrapper::ImsiExstractTest(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count, Completion completion,
                                             Action start) {
-  b_visibleProgressLoadingBar = true;
-  s_handlerTitle = "썸네일 추출";
-  cb_start = std::move(start);
-  // A progress hook left by an earlier caller would hear these frames.
-  cb_progress = nullptr;
-  cb_complete = std::move(completion);
+  TakeOverHooks("썸네일 추출", std::move(start), std::move(completion));
   StartRoutine(TestF(std::move(encodeInfo), count));
 }
 
@@ -347,6 +347,24 @@ void FFmpegCommandWrapper::Queue(PROCESS_LIST_INFO job) {
   StartProcessList();
 }
 
+void FFmpegCommandWrapper::PROCESS_LIST_INFO::Start() {
+  f_startTime = Time::Now();
+  Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", s_processTitle));
+  // The work step may complete the job at once, which takes this record out of the list: it runs from a copy.
+  const std::function<void()> work = toDoFunc;
+  work();
+}
+
+bool FFmpegCommandWrapper::PROCESS_LIST_INFO::Complete(bool b_success, std::string& s_errMsg) const {
+  Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", s_processTitle,
+                    Time::Now() - f_startTime));
+  if (ownCompletion) b_success = ownCompletion(b_success, s_errMsg);
+  for (const Completion& completion : std::vector(cb_complete)) {
+    if (completion) completion(b_success, s_errMsg);
+  }
+  return b_success;
+}
+
 void FFmpegCommandWrapper::StartProcessList() {
   if (b_proceedingEncoding) {
     Log::Debug("<color=red>Exception !!! StartProcessingList already proceeding encoding.");
@@ -360,13 +378,9 @@ void FFmpegCommandWrapper::StartProcessList() {
   cb_start = job.cb_start;
   cb_progress = nullptr;
   cb_complete = {this, &FFmpegCommandWrapper::CompleteStartProcessList};
-  job.f_startTime = Time::Now();
-  Log::Debug(Format("<color=green> ::[[Start ffmpeg]] -{0}</color>", job.s_processTitle));
   s_command.clear();
-  // The work step may complete the job at once, which takes it out of the list: it runs from a copy.
-  const std::function<void()> work = job.toDoFunc;
   try {
-    work();
+    job.Start();
   } catch (const std::exception& error) {
     CompleteStartProcessList(false, error.what());
   }
@@ -378,17 +392,11 @@ void FFmpegCommandWrapper::CompleteStartProcessList(bool b_success, std::string 
   b_proceedingEncoding = false;
   b_waitingDuetDownload = false;
   cb_complete = nullptr;
-  PROCESS_LIST_INFO job = std::move(a_processList.front());
+  const PROCESS_LIST_INFO job = std::move(a_processList.front());
   a_processList.pop_front();
   // Kept before the callers hear the end: one that queues its next job starts it at once, over this job's command.
   const std::string command = s_command;
-  Log::Debug(Format("<color=green> ::[[__Complete ffmpeg__]] -title:{0} workTime:{1}</color>", job.s_processTitle,
-                    Time::Now() - job.f_startTime));
-  if (job.ownCompletion) b_success = job.ownCompletion(b_success, s_errMsg);
-  for (const Completion& completion : std::vector(job.cb_complete)) {
-    if (completion) completion(b_success, s_errMsg);
-  }
-  if (!b_success) {
+  if (!job.Complete(b_success, s_errMsg)) {
     DataModule::GetInstance()->WriteVideoLog(job.s_processTitle, "command:" + command, s_errMsg);
   }
   StartProcessList();

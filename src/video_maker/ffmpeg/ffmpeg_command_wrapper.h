@@ -111,6 +111,11 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
     std::vector<Completion> cb_complete;
     bool b_showProgress = true;
     double f_startTime = 0;
+
+    // Records the start time and runs the work step; throws as the step does.
+    void Start();
+    // The job's own completion step, then the callers, with the result the own step gives; returns that result.
+    bool Complete(bool b_success, std::string& s_errMsg) const;
   };
 
   void Awake() override;
@@ -137,6 +142,7 @@ class FFmpegCommandWrapper final : public FFmpegHandlerWrapper {
   static std::vector<std::string> StartAppendVideo(const DATA_APPEND_VIDEO& info);
   static bool CompleteAppendVideo(const DATA_APPEND_VIDEO& info, bool b_success, std::string& s_errMsg);
 
+  void TakeOverHooks(std::string title, Action start, Completion completion);
   Routine TestF(DATA_EXTRACT_ALBUM_IMG encodeInfo, int count);
   void Test(const DATA_EXTRACT_ALBUM_IMG& encodeInfo, int index);
   void StartProcessList();

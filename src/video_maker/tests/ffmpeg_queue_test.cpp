@@ -97,6 +97,20 @@ class FFmpegMusicTest : public FFmpegQueueTest {
     music->bytes = Files::Read(clips / "music.mp3");
   }
 
+  // Encodes the window of the clip, with the music, to upload.mp4.
+  void EncodeToUpload(const std::string& source, float trimStart, float trimEnd) {
+    queue->EncodeVideo({.s_targetPath = source,
+                        .s_audioFilePath = Out("bgAudio.mp3"),
+                        .f_trimLeftTime = trimStart,
+                        .f_trimRightTime = trimEnd,
+                        .i_sizeW = 160,
+                        .i_sizeH = 288,
+                        .s_tempOutputPath = Out("makeVideo_encodeVideo.mp4"),
+                        .s_outputPath = Out("upload.mp4")},
+                       Keep("encode"));
+    WaitForQueue();
+  }
+
   Ref<ChosenTrack> music;
 };
 
@@ -148,6 +162,21 @@ TEST(FFmpegCommandsTest, TimesAndGraphsAreWrittenAsFFmpegReadsThem) {
   EXPECT_THROW(Lines::EncodeForUpload("/a.mp4", 3, 3, 2, 2, "/b.mp4"), std::invalid_argument);
   EXPECT_EQ(Lines::Joined(Lines::JoinListed("/s/AppendInputFiles.txt", "/s/joined.mp4")),
             "-f concat -safe 0 -i /s/AppendInputFiles.txt -c copy /s/joined.mp4 -y");
+}
+
+// The seek and the length, in whole seconds; a start under one second seeks from the clip's start.
+TEST(FFmpegCommandsTest, TheUploadWindowDropsFractionsOfASecond) {
+  const struct {
+    float start, end;
+    std::string seek, length;
+  } windows[] = {
+      {0, 30, "00:00:00", "00:00:30"}, {2.7F, 14.2F, "00:00:02", "00:00:11"}, {0.5F, 10.5F, "00:00:00", "00:00:10"}};
+  for (const auto& window : windows) {
+    const auto arguments = Lines::EncodeForUpload("/a.mp4", window.start, window.end, 2, 2, "/b.mp4");
+    EXPECT_THAT(std::vector(arguments.begin(), arguments.begin() + 4),
+                ElementsAre("-ss", window.seek, "-t", window.length))
+        << window.start << " to " << window.end;
+  }
 }
 
 TEST(FFmpegCommandsTest, SpeedChangeSkipsNormalSegmentsAndWritesOneDecimal) {
@@ -262,16 +291,7 @@ TEST_F(FFmpegQueueTest, AFailedJobsVideoLogNamesItsOwnCommandWhenItsCallerQueues
 
 // The clip has no sound of its own, so any sound the upload carries is the music.
 TEST_F(FFmpegMusicTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
-  queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
-                      .s_audioFilePath = Out("bgAudio.mp3"),
-                      .f_trimLeftTime = 1,
-                      .f_trimRightTime = 4,
-                      .i_sizeW = 160,
-                      .i_sizeH = 288,
-                      .s_tempOutputPath = Out("makeVideo_encodeVideo.mp4"),
-                      .s_outputPath = Out("upload.mp4")},
-                     Keep("encode"));
-  WaitForQueue();
+  EncodeToUpload(clips / "mute.mp4", 1, 4);
   EXPECT_THAT(heard, ElementsAre("encode:ok"));
   const Probe upload = ProbeFile(Out("upload.mp4"));
   EXPECT_THAT(upload.streams, ElementsAre("video", "audio"));
@@ -281,15 +301,7 @@ TEST_F(FFmpegMusicTest, TheUploadEncodeTrimsAndLaysTheLoopedMusicUnder) {
 }
 
 TEST_F(FFmpegMusicTest, AFailedMusicMergeFailsTheEncode) {
-  queue->EncodeVideo({.s_targetPath = clips / "vp8.webm",
-                      .s_audioFilePath = Out("bgAudio.mp3"),
-                      .f_trimRightTime = 1,
-                      .i_sizeW = 160,
-                      .i_sizeH = 288,
-                      .s_tempOutputPath = Out("temp.mp4"),
-                      .s_outputPath = Out("upload.mp4")},
-                     Keep("encode"));
-  WaitForQueue();
+  EncodeToUpload(clips / "vp8.webm", 0, 1);
   EXPECT_THAT(heard, ElementsAre("encode:failed"));
   EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
 }
@@ -303,18 +315,19 @@ TEST_F(FFmpegMusicTest, MusicThatListsOtherFilesFailsTheEncode) {
   for (const std::string& list : lists) {
     heard.clear();
     music->bytes = ToBytes(list);
-    queue->EncodeVideo({.s_targetPath = clips / "mute.mp4",
-                        .s_audioFilePath = Out("bgAudio.mp3"),
-                        .f_trimRightTime = 2,
-                        .i_sizeW = 160,
-                        .i_sizeH = 288,
-                        .s_tempOutputPath = Out("temp.mp4"),
-                        .s_outputPath = Out("upload.mp4")},
-                       Keep("encode"));
-    WaitForQueue();
+    EncodeToUpload(clips / "mute.mp4", 0, 2);
     EXPECT_THAT(heard, ElementsAre("encode:failed")) << list;
     EXPECT_FALSE(Files::Exists(Out("upload.mp4"))) << list;
   }
+}
+
+// The mix cannot take its place: the player is told why, and the clip does not go out without the chosen music.
+TEST_F(FFmpegMusicTest, AMixThatCannotTakeItsPlaceFailsTheEncode) {
+  Files::CreateFolder(FFmpegCommandWrapper::GetEncodeTempVideoFilePath("imsiTemp"));
+  EncodeToUpload(clips / "mute.mp4", 0, 2);
+  EXPECT_THAT(heard, ElementsAre("encode:failed"));
+  EXPECT_THAT(driver.TextOf("UINoticePopUp/Message_Text"), HasSubstr("imsiTemp"));
+  EXPECT_FALSE(Files::Exists(Out("upload.mp4")));
 }
 
 TEST_F(FFmpegQueueTest, AnEncodeOfAMissingSourceTellsThePlayer) {
@@ -394,6 +407,16 @@ TEST_F(FFmpegDuetTest, ASilentPartnerNeedsNoJobAndAFailedDownloadFailsTheJob) {
   WaitForQueue();
   EXPECT_THAT(heard, ElementsAre("silent partner:ok", "duet:failed"));
   EXPECT_EQ(messages.back(), "듀엣 영상 다운로드 실패했습니다 !");
+}
+
+// A copy that the duet reports in but that is not there is FFmpeg's to refuse: the download itself did not fail.
+TEST_F(FFmpegDuetTest, APartnersCopyThatIsGoneFailsOnFFmpegsWord) {
+  partner->file = Segment("gone.mp4");
+  queue->MergeDuetAudio(Keep("duet"));
+  partner->Arrive(true);
+  WaitForQueue();
+  EXPECT_THAT(heard, ElementsAre("duet:failed"));
+  EXPECT_THAT(messages.back(), HasSubstr("No such file"));
 }
 
 // The overlay reads the mark's record as it runs: a record changed while the job waits behind another is the one used.
