@@ -6,6 +6,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "net/tables/data_table_downloader.h"
+#include "net/tables/data_table_manager.h"
+#include "net/tables/table_lists.h"
+#include "platform/files.h"
 #include "shop/purchase/iap_manager.h"
 #include "startup/login/login_cache_data.h"
 #include "startup/splash/splash_scene_manager.h"
@@ -431,6 +434,17 @@ TEST_F(StartUp, ATableThatCannotBeReadEndsInTheNotice) {
   app->WaitForText("현재 네트워크 가 불안정합니다.");
   EXPECT_THAT(server.Requests("AI103"), IsEmpty());
   EXPECT_FALSE(app->Sees("UILoginPopUp"));
+}
+
+// A table whose cache file cannot be written is left out, and the downloads after it go on: the last one still takes
+// start-up to the login, whose popup opens above the write notice that is still waiting for its confirm.
+TEST_F(StartUp, ATableThatCannotBeWrittenIsLeftOutAndTheLastStillMovesOn) {
+  Files::CreateFolder(DataTableManager::GetLoadPath() + "PlayerDataTable.bytes");
+  Launch();
+  app->WaitFor("FirstLogin_Btn");
+  EXPECT_TRUE(app->SeesText("데이터 쓰기 실패 앱 권환 및 저장소 용량 확인 바랍니다."));
+  EXPECT_THAT(Rows<PlayerDataTable>(), IsEmpty());
+  EXPECT_THAT(Rows<RandomBoxProbabilityDataTable>(), testing::Not(IsEmpty()));
 }
 
 // Tables that are all current are not fetched and no downloader is made, yet start-up still opens the store with the

@@ -210,7 +210,7 @@ TEST_F(Banners, TheSettingsShowTheOptionBannerWhileTheyAreOpen) {
   app->Step();
   EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).loads, 1);
   settings->Close();
-  app->Wait(1);
+  app->WaitUntil([&] { return !settings; }, 5);
   EXPECT_FALSE(FindOpenPopup<UIConfigurationPopUp>());
   EXPECT_EQ(Banner(BANNER_TYPE::OPTION_TYPE).stops, 1);
 }

@@ -28,12 +28,15 @@ void UIConfigurationPopUp::Init() {
 
 void UIConfigurationPopUp::Show() {
   UIPopupBase::Show();
+  // The manager stands only in the main scene: elsewhere (the gallery's signed-in stage) a missing one would throw and
+  // leave the popup half shown.
   if (const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance()) {
     adverts->ShowBanner(AdNetworkManager::BANNER_TYPE::OPTION_TYPE);
   }
 }
 
 void UIConfigurationPopUp::OnDestroy() {
+  // Likewise, and the main scene's end may take the manager first: an unguarded call would throw as the scene goes.
   if (const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance()) {
     adverts->StopBanner(AdNetworkManager::BANNER_TYPE::OPTION_TYPE);
   }

@@ -2,6 +2,8 @@
 
 #include "core/config/global_config.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sound/sound_center.h"
+#include "engine/scene/audio.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "startup/settings/game_configuration.h"
@@ -58,6 +60,9 @@ TEST_F(SettingsPopup, TheHelpButtonsOpenTheirPagesWithoutAskingTheServer) {
 
 TEST_F(SettingsPopup, VolumesAreKeptOnlyBySave) {
   const auto config = GlobalConfig::GetInstance();
+  // The sound centre's effect source, then its music source: what is heard, beside what is stored.
+  const auto sources = SoundCenter::GetInstance()->Object()->GetComponentsInChildren<AudioSource>();
+  ASSERT_EQ(sources.size(), 2u);
   app->Tap("게임 설정");
   // Save without moving anything keeps what the sliders show.
   app->Tap("저장");
@@ -72,12 +77,15 @@ TEST_F(SettingsPopup, VolumesAreKeptOnlyBySave) {
   app->Tap("확인");
   EXPECT_FLOAT_EQ(config->GetBGSoundVolume(), 0.25f);
   EXPECT_FLOAT_EQ(config->GetEffectSoundVolume(), 0.75f);
+  EXPECT_FLOAT_EQ(sources[0]->Volume(), 0.75f);
+  EXPECT_FLOAT_EQ(sources[1]->Volume(), 0.25f);
 
   // Leaving without Save forgets a change.
   app->Find("BGSound_Slider")->GetComponent<Slider>()->SetValue(1);
   popup->Close();
   app->Step();
   EXPECT_FLOAT_EQ(config->GetBGSoundVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(sources[1]->Volume(), 0.25f);
 }
 
 TEST_F(SettingsPopup, EachSwitchOfTheConsentIsSentAndEachConsentIsDated) {
