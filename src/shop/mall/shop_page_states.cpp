@@ -4,6 +4,7 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,7 +13,6 @@
 #include "main/battery/battery_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/shop_tables.h"
-#include "shop/mall/category_panels.h"
 #include "shop/mall/mall_tabs.h"
 #include "shop/mall/mall_tutorial.h"
 #include "shop/mall/shop_catalogue.h"
@@ -23,6 +23,7 @@ namespace {
 
 const std::string kCategoryCell = PathManager::UI_POPUP_PATH + "UILeafletMallCategoryCell/UILeafletMallCategoryCell";
 const std::string kCashMallCell = PathManager::UI_POPUP_PATH + "UICashMallCell/UICashMallCell";
+const std::string kCategorySheet = PathManager::UI_ATLAS_PATH + "UIShopPage/UIShopPage";
 
 }  // namespace
 
@@ -42,9 +43,10 @@ void UILeafletMallCategoryCell::CategoryData::SetData(uint64_t type) {
   _gameObject->SetActive(shown);
   if (!shown) return;
   _categoryText->SetPlainText(names[type]);
-  // The category sheet lies once, in the newer atlas, which the shop page reads too: a sheet under the older atlas
-  // would only copy it.
-  _categoryImg->SetSprite(CategorySprite(type));
+  const auto& sprites = DataTableManager::LeafletMallCategoryButtonNameArray;
+  if (type < sprites.size()) {
+    _categoryImg->SetSprite(SpriteLoaderManager::GetSprite(kCategorySheet, ".png", sprites[type]));
+  }
   if (type != MallTutorial::CATEGORY) return;
   if (const auto tutorial = MallTutorial::Running()) {
     tutorial->DelaySetUIRectPos(_gameObject->Child("Item_Btn"), MallTutorial::CATEGORY_STEP);
@@ -56,7 +58,9 @@ void UILeafletMallCategoryCell::CategoryData::ClickItem() {
   if (const auto tutorial = MallTutorial::Running(); tutorial && _curType == MallTutorial::CATEGORY) {
     tutorial->ChangeTutorialStepUI(MallTutorial::CATEGORY_STEP);
   }
-  ShowPopup<UILeafletMallCouponListPopUp>({.CategoryType = _curType});
+  auto& param = UILeafletMallCouponListPopUp::Param();
+  param.CategoryType = _curType;
+  ShowPopup<UILeafletMallCouponListPopUp>(param);
 }
 
 void UILeafletMallCategoryCell::Awake() {

@@ -144,7 +144,7 @@ void UILeafletMallToggleCell::SetData(UILeafletMallCouponListPopUp& popup,
 }
 
 // A chip stays on while its sub-category is the one shown: switched off at every binding, the strip lost the mark of
-// the shown sub-category as soon as it scrolled.
+// the shown sub-category as soon as it scrolled. Until one is chosen none is on, as at opening.
 void UILeafletMallToggleCell::ChangeToggle(bool on) {
   if (!_popup) return;  // a toggle switched before its first binding has no popup to tell
   if (!on) return _toggle->SetIsOnWithoutNotify(_popup->ChosenSubCategory() == _subCategoryData.category);
@@ -267,12 +267,14 @@ void UILeafletMallCouponListPopUp::Show(const UILeafletMallCouponListPopUpParam&
   SortByPrice(entry, false);
   all.couponList = entry;
   strip.insert(strip.begin(), std::move(all));
-  _chosen = strip.front().category;
+  _chosen.clear();
   _dropdownCouponDataDic = {{DropdownType::Entry, std::move(entry)}, {DropdownType::Buy, std::move(buy)}};
   _toggleGroup->SetLeafletMallData(std::move(strip));
   AllDownLoad();
   ResetScroll();
 }
+
+void UILeafletMallCouponListPopUp::OnDisable() { _whileShown.End(); }
 
 void UILeafletMallCouponListPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
@@ -283,7 +285,7 @@ uint32_t UILeafletMallCouponListPopUp::GetMonthlyBuyCount() { return MonthlyBuyC
 
 void UILeafletMallCouponListPopUp::AllDownLoad() {
   for (const CouponData& coupon : _dropdownCouponDataDic[DropdownType::Entry]) {
-    auto [held, added] = _couponPictures.try_emplace(coupon.img);
+    auto [held, added] = _couponTextureDic.try_emplace(coupon.img);
     if (!added) continue;
     held->second.Load(coupon.img,
                       {this, [this, url = coupon.img](TexturePtr texture) { SnapDownLoaded(url, texture); }});
@@ -296,8 +298,8 @@ void UILeafletMallCouponListPopUp::SnapDownLoaded(const std::string& url, Textur
 }
 
 TexturePtr UILeafletMallCouponListPopUp::GetTexture(const std::string& url) const {
-  const auto found = _couponPictures.find(url);
-  return found == _couponPictures.end() ? nullptr : found->second.GetTexture();
+  const auto found = _couponTextureDic.find(url);
+  return found == _couponTextureDic.end() ? nullptr : found->second.GetTexture();
 }
 
 void UILeafletMallCouponListPopUp::Update() {

@@ -87,6 +87,7 @@ class UILeafletMallToggleCell final : public UIBase {
   static Event<void()>& ClickTutorialUICallback();
 
   void Awake() override;
+  // `chosen`, in place of a toggle group: whether this is the sub-category the popup shows.
   void SetData(UILeafletMallCouponListPopUp& popup, const LeafletMallDataTable::SubCategoryData& subCategory,
                bool chosen);
 
@@ -123,7 +124,11 @@ class UILeafletMallToggleGroup final : public UIBase {
   void FillToggle(UILeafletMallToggleCell& cell, const SubCategoryData& subCategory, int index);
   Routine PointTutorialAtStrip();
 
+  // The strip's data source (count, toggle width, toggle binding): the recycling list takes its source as an object,
+  // which the list layer's ListRows is, as for every list of the app.
   ListRows<SubCategoryData, UILeafletMallToggleCell> _subCategoryList;
+  // No toggle group: each binding sets its chip from the sub-category the popup shows, which leaves one chip on as a
+  // group would and keeps it on as the strip scrolls (see UILeafletMallToggleCell::ChangeToggle).
   Ref<UILeafletMallCouponListPopUp> _uILeafletMallCouponListPop;
 };
 
@@ -184,11 +189,12 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
 
  private:
   void Update() override;
+  void OnDisable() override;
   void UpdatePlayerInfoUI();
   // Holds the picture of every coupon of the category while the popup shows, each address once; the rows take theirs
   // from here.
   void AllDownLoad();
-  void ReleaseAllDownLoad() { _couponPictures.clear(); }
+  void ReleaseAllDownLoad() { _couponTextureDic.clear(); }
   void SnapDownLoaded(const std::string& url, TexturePtr texture);
   void SortCouponList();
   void SortAscending();
@@ -199,9 +205,13 @@ class UILeafletMallCouponListPopUp final : public UIPopupBase {
   static void BatteryClick();
   void MonthlyBuyClick();
 
+  // The coupon list's data source (count, row height, row binding), an object of the list layer as the recycling list
+  // asks; the popup fills its rows through FillCoupon.
   ListRows<CouponData, UILeafletMallCouponListCell> _coupons;
   Ref<UILeafletMallToggleGroup> _toggleGroup;
-  std::map<std::string, HeldPicture> _couponPictures;  // by address
+  // By address. Each hold is either still waiting for its download (the download list) or holds the texture that
+  // arrived, and gives its interest back to the cache when dropped, so the two lists are one.
+  std::map<std::string, HeldPicture> _couponTextureDic;
   std::map<DropdownType, std::vector<CouponData>> _dropdownCouponDataDic;
   Ref<Text> _title;
   Ref<Text> _lpCount;

@@ -52,8 +52,8 @@ class MallTabs : public AppTest {
   }
 };
 
-// The tab's slot 10 is hidden, as are the slots past the table; each button shows its category's sprite of the category
-// sheet, and a category opens its list under its own name.
+// The tab's slot 10 is hidden, as are the slots past the table; each button shows its category's sprite of the older
+// atlas's category sheet, and a category opens its list under its own name.
 TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
   const auto tabs = OpenMallTabsPage();
   app->WaitForIdle();
@@ -64,6 +64,7 @@ TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
   for (int item = 0; item < UILeafletMallCategoryCell::ITEM_COUNT; ++item) {
     const auto sprite = first->Child("Item_" + std::to_string(item + 1))->Child<Image>("Item_Img")->GetSprite();
     EXPECT_EQ(sprite.Name(), DataTableManager::LeafletMallCategoryButtonNameArray.at(first->TypeAt(item))) << item;
+    EXPECT_THAT(sprite.Path(), testing::StartsWith("ui/atlas/uishoppage/UIShopPage/")) << item;
   }
   list->JumpTo(4);
   app->WaitForIdle();
@@ -82,6 +83,7 @@ TEST_F(MallTabs, TheLeafletMallTabHidesSlotsWithoutACategoryAndOpensTheList) {
   const auto popup = UIPopupManager::Instance()->GetOpenPopup<ListPopup>();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->CurCategory(), 1u);
+  EXPECT_EQ(ListPopup::Param().CategoryType, 1u) << "the button fills the popup's own parameter record";
   EXPECT_EQ(app->TextOf("Title_Text"), "치킨");
 }
 
@@ -114,6 +116,34 @@ TEST_F(MallTabs, TheCouponListSortsFiltersAndRemovesASoldOutCoupon) {
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(102, 101));
   popup->ChangeSortDropdownValue(1);
   EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101));
+}
+
+// At opening no chip is on, so the "all" chip can be switched on like any other: its buyable list then holds only the
+// coupons with stock left, where right after opening it held the sold-out one too.
+TEST_F(MallTabs, NoChipIsOnAtOpeningAndTheAllChipThenFiltersTheStock) {
+  PlayerInfo::GetInstnace()->PurchaseCouponDic[102] = 0;
+  const auto popup = OpenList(1);
+  const auto chip = [&](const char* name) { return app->Find(name)->GetComponentInParent<Toggle>(); };
+  EXPECT_FALSE(chip("치킨 전체")->IsOn());
+  EXPECT_FALSE(chip("꼬꼬마을")->IsOn());
+  popup->ChangeSortDropdownValue(1);
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101, 102, 103));
+
+  app->Tap("치킨 전체");
+  app->WaitForIdle();
+  EXPECT_TRUE(chip("치킨 전체")->IsOn());
+  EXPECT_THAT(Ids(popup->Shown()), ElementsAre(101, 103));
+}
+
+// Closed, the list no longer follows the member, even in the frame before it is gone.
+TEST_F(MallTabs, AClosedListNoLongerFollowsTheMember) {
+  const auto popup = OpenList(1);
+  const auto points = popup->Child<Text>("LP_Text");
+  const std::string before = points->Value();
+  popup->BackBtnClick();
+  ASSERT_TRUE(points);
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(PlayerInfo::GetInstnace()->_i_haveLeafletPoint() + 1000);
+  EXPECT_EQ(points->Value(), before);
 }
 
 // The list opens by buy price; shown again for the category it shows, it keeps its order and only goes back to its

@@ -111,5 +111,7 @@ def sheet():
 
 
 def draw():
-    for name, icon in sheet().items():
-        save_icon(f"ui/atlas_new/uishoppage/UIShopPage/{name}", icon, size=64)
+    # The shop page reads the sheet of the newer atlas, the leaflet mall's category buttons that of the older one.
+    for atlas in ("atlas_new", "atlas"):
+        for name, icon in sheet().items():
+            save_icon(f"ui/{atlas}/uishoppage/UIShopPage/{name}", icon, size=64)

@@ -34,6 +34,7 @@ Panel {
                     anchors.fill: parent
                     radius: 24
                     color: Theme.alpha(Theme.ink, 0.55)
+                    // The sold-out image's own art.
                     Label { anchors.centerIn: parent; text: "SOLD OUT"; bold: true; color: Theme.white }
                 }
                 // The remaining text is yellow by its wire format, so it sits on a dark pill.
@@ -50,6 +51,7 @@ Panel {
                 spacing: 8
 
                 Label { objectName: "Title_Text"; Layout.fillWidth: true; bold: true; lines: 2 }
+                // Both prices end in "TP": the badges tell the buy price from the raffle's entry price.
                 RowLayout {
                     objectName: "BuyPricePanel"
                     spacing: 8

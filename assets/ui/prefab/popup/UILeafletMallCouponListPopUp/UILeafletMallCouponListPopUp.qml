@@ -56,20 +56,30 @@ Popup {
                 Layout.topMargin: Theme.gap
                 spacing: Theme.gap
 
+                // The desktop's drop-down opens its options in a sheet, which needs a heading; in place it shows none.
                 DropDown { objectName: "SortDropdown"; Layout.preferredWidth: 300; options: ["전체 쿠폰", "구매 가능 쿠폰"]; title: "쿠폰 보기" }
                 Spacer {}
+                // Each mark names its order: an arrow alone does not say that the coupons are ordered by price.
                 ToggleArea {
-                    id: sort
                     objectName: "SortToggle"
                     grouped: false
-                    implicitWidth: sortRow.implicitWidth + 32
+                    implicitWidth: Math.max(ascending.implicitWidth, descending.implicitWidth) + 32
                     RowLayout {
-                        id: sortRow
+                        id: ascending
+                        objectName: "AscendingOrder"
                         anchors.centerIn: parent
                         spacing: 8
-                        Icon { objectName: "AscendingOrder"; name: "arrow_upward"; color: Theme.brand }
-                        Icon { objectName: "DescendingOrder"; name: "arrow_downward"; color: Theme.brand; visible: false }
-                        SubLabel { text: sort.isOn ? "높은 가격순" : "낮은 가격순"; bold: true; lines: 1 }
+                        Icon { name: "arrow_upward"; color: Theme.brand }
+                        SubLabel { text: "낮은 가격순"; bold: true; lines: 1 }
+                    }
+                    RowLayout {
+                        id: descending
+                        objectName: "DescendingOrder"
+                        anchors.centerIn: parent
+                        visible: false
+                        spacing: 8
+                        Icon { name: "arrow_downward"; color: Theme.brand }
+                        SubLabel { text: "높은 가격순"; bold: true; lines: 1 }
                     }
                 }
             }
@@ -79,6 +89,8 @@ Popup {
                 Layout.fillHeight: true
                 paddingStart: Theme.gap
                 paddingEnd: Theme.margin
+                // Every list has an empty look: a category without a table row, or a filter without coupons, was a
+                // blank box.
                 emptyText: "준비된 쿠폰이 없어요"
                 emptyArt: "coupon"
             }
