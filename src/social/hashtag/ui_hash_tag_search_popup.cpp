@@ -78,7 +78,8 @@ void UIHashTagScrollData::TagVideoListComplete(const std::string& id) {
 }
 
 // The spinner shows until the tag list has come, also when it came before the popup opened: left as the template
-// shows it, it would turn for ever over the tags of a reopened popup. A list that came empty shows the empty look.
+// shows it, it would turn for ever over the tags of a reopened popup. A list that came empty shows the empty look,
+// where it would be a blank box under its heading.
 void UIHashTagScrollData::ShowLooks() {
   const auto manager = PopularityHashTagManager::Instance();
   const bool received = !manager || manager->StateType() == PopularityHashTagManager::STATE_TYPE::MAX_TYPE;

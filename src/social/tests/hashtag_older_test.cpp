@@ -292,6 +292,67 @@ TEST_F(OlderHashtagPages, BannersThatComeAfterThePageWasLeftFaultNothing) {
   EXPECT_THAT(pictures, testing::Contains(QuarnoImageLoader::LOAD_STATUS::FAIL));
 }
 
+// Each showing puts the tag list back at its start, both where it stands and where it was sliding to.
+TEST_F(OlderHashtagPages, EachShowingRewindsTheTagListAndItsSlide) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto list = hashtags->TagList();
+  const float end = list->_f_minMoveCuePoint();
+  ASSERT_LT(end, 0);
+  list->SlideCuePoint(end, 0.2f);
+  app->WaitUntil([&] { return std::abs(list->GetMoveCuePoint() - end) < 1e-4f; }, 5);
+
+  hashtags->LaunchPanel(false);
+  hashtags->LaunchPanel(true);
+  EXPECT_EQ(list->GetMoveCuePoint(), 0);
+  EXPECT_EQ(list->_f_tMoveCuePoint(), 0);
+}
+
+// A thumbnail bounces under the finger, and its tap opens the video list at that video.
+TEST_F(OlderHashtagPages, AThumbnailBouncesAndOpensTheVideoListAtIt) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto strip = app->Find("list_thumb")->Require<UIHashtagPageSubList>();
+  app->WaitUntil([&] { return strip->IsClickPossibleItem(); }, 5);  // the strip has slid in
+  const auto thumb = strip->GetListItem(1);
+  ASSERT_TRUE(thumb);
+  app->Tap(thumb->Object());
+  app->WaitUntil([&] { return thumb->Object()->LocalScale().x > 1.01f; }, 5);
+  app->WaitUntil([] { return UIPopupVideoList::IsActive(); }, 5);
+  ASSERT_TRUE(hashtags->LastTagVideoLaunch());
+  EXPECT_EQ(hashtags->LastTagVideoLaunch()->i_loadIndex, -1);
+  UIPopupVideoList::GetInstance()->ClosePanel();
+}
+
+// The banner timer follows the detail page over the hashtag page, also when no banners came: stopped while the
+// detail page shows, started again as it hides.
+TEST_F(OlderHashtagPages, TheBannerTimerFollowsTheDetailPageWithoutBanners) {
+  server.Reply("AI747", R"({"result": "ok", "result_text": ""})");
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  const auto banners = hashtags->BannerList();
+  const auto detail = ShowDetail(2, DetailPage(2, {30}, kLast));
+  EXPECT_FALSE(banners->IsAutoSliding());
+  detail->LaunchPanel(false);
+  EXPECT_TRUE(banners->IsAutoSliding());
+}
+
+// The page's field takes a word of any length, and the search sends it whole.
+TEST_F(OlderHashtagPages, ThePagesSearchSendsALongWordWhole) {
+  const auto hashtags = UIHashtagPage::GetInstance();
+  hashtags->LaunchPanel(true);
+  app->WaitForIdle();
+  std::string word;
+  for (int i = 0; i < 10; ++i) word += "긴해시태그";
+  app->Type("input_search", word);
+  app->Tap("btn_searchHashTag");
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI702").Value("keyword"), word);
+}
+
 // An empty field opens no search; blanks do, and the search then asks for a hashtag.
 TEST_F(OlderHashtagPages, ThePagesSearchOpensOnlyForText) {
   const auto hashtags = UIHashtagPage::GetInstance();

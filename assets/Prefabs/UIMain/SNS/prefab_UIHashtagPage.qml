@@ -36,7 +36,6 @@ Panel {
             Layout.fillWidth: true
             icon: "tag"
             placeholder: "해시태그 검색"
-            characterLimit: 30
             dark: true
 
             IconButton { objectName: "btn_searchHashTag"; icon: "search"; dark: true }

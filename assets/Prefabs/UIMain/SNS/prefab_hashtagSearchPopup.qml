@@ -24,7 +24,6 @@ Canvas {
                 Layout.fillWidth: true
                 icon: "tag"
                 placeholder: "해시태그 검색"
-                characterLimit: 30
                 dark: true
 
                 IconButton { objectName: "btn_searchTag"; icon: "search"; dark: true }

@@ -1,5 +1,6 @@
 #include "social/hashtag/older/ui_hashtag_page.h"
 
+#include "core/motion/elastic_motion.h"
 #include "core/overlay/message_box.h"
 #include "core/popup/notices.h"
 #include "core/sound/sound_center.h"
@@ -67,6 +68,19 @@ void UIHashtagPageSubList::StopDrag() {
   if (!page) return;
   page->TagList()->Active(true);
   if (page->Container()) page->Container()->SetEnabled(true);
+}
+
+bool UIHashtagPageSubListItem::Init() {
+  if (!HashtagThumbItem::Init()) return false;
+  if (elasticScale) return true;
+  elasticScale = Object()->GetComponent<QuarnoElasticScaleUGUI>();
+  if (elasticScale) elasticScale->OnClickItem.Add(this, &UIHashtagPageSubListItem::Tapped);
+  return true;
+}
+
+void UIHashtagPageSubListItem::Tapped() {
+  const auto strip = _viewList();
+  if (strip && strip->IsClickPossibleItem() && IsInLimitedData()) strip->OnClickItem(_i_loadIndex());
 }
 
 std::optional<std::string> UIHashtagPageSubListItem::ThumbUrlOf(const IViewListItemData& row) {
@@ -166,14 +180,13 @@ void UIHashtagBannerList::Answered(bool success, const Json& reply) {
   for (size_t i = 0; i < a_bannerIndicate.size(); ++i) {
     a_bannerIndicate[i]->Object()->SetActive(std::ssize(a_banners) > static_cast<int>(i));
   }
-  // The indicators are a group that keeps one toggle on, and the strip starts at the first banner.
+  // The strip starts again at the first banner: the indicator chosen at the last showing would name the wrong one.
   if (!a_bannerIndicate.empty() && !a_banners.empty()) a_bannerIndicate[0]->SetIsOnWithoutNotify(true);
   // The banners twice in a row, so that the strip runs on past the last.
   ViewListRows rows(a_banners.begin(), a_banners.end());
   rows.insert(rows.end(), a_banners.begin(), a_banners.end());
   DataProvider(rows, "hashtagBanner", 0, false);
   Active(true);
-  b_readyTimer = true;
   StartInitSlideMotion();
 }
 
@@ -261,8 +274,8 @@ void UIHashtagPage::LaunchPanel(bool b_show) {
   Quarno::UIPopupBase::LaunchPanel(b_show);
   if (!b_show) return list_banner->LaunchPanel(false);
   input_search->SetTextWithoutNotify("");
-  list_hashTag->SetMoveCuePoint(0);
-  // The header goes back with the list: left scrolled away, it would hide the search field over a list at its top.
+  list_hashTag->PlaceCuePoint(0);
+  // The header goes back with the list: left scrolled away, the banners would stay hidden over a list at its top.
   quarnoListContainer->RepositionInit();
   for (const auto& strip : Object()->GetComponentsInChildren<UIHashtagPageSubList>()) strip->b_initSetList = false;
   RequestPopularTags();
@@ -347,7 +360,7 @@ void UIHashtagPage::LetsParticipateHashtag(const std::string& s_hashTag) {
 // While a detail page shows, even one started from the feed, the tag list under it holds still.
 void UIHashtagPage::DetailPageLaunched(bool b_show) {
   list_hashTag->Active(!b_show);
-  if (!list_banner->b_readyTimer) return;
+  if (!list_banner->_b_initFlag()) return;
   if (b_show) {
     list_banner->StopAutoSlide();
   } else {

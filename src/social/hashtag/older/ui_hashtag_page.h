@@ -22,6 +22,7 @@ class Toggle;
 namespace Trovi {
 
 class BottomCameraBtn;
+class QuarnoElasticScaleUGUI;
 class QuarnoListContainer;
 
 // One popular tag of the hashtag page, read from an element of the reply's `tags`.
@@ -52,9 +53,20 @@ class UIHashtagPageSubList final : public QuarnoViewListUGUI {
   int i_hashTagID = 0;
 };
 
+// One thumbnail of a strip. Its tap is its bounce's click, so the release, which taps the items of other lists, is
+// not heard here: a tap would count twice.
 class UIHashtagPageSubListItem final : public HashtagThumbItem {
+ public:
+  bool Init() override;
+  void OnPointerUp(const PointerEvent& /*eventData*/) override {}
+
  protected:
   std::optional<std::string> ThumbUrlOf(const IViewListItemData& row) override;
+
+ private:
+  void Tapped();
+
+  Ref<QuarnoElasticScaleUGUI> elasticScale;
 };
 
 // One popular tag: its name, its more button and its strip.
@@ -114,9 +126,9 @@ class UIHashtagBannerList final : public QuarnoViewListUGUI {
   void StartDrag() override;
   void AddEvent() override;
   void OnClickItem(int i_loadIndex) override;
+  bool IsAutoSliding() const { return autoSlide.IsRunning(); }
 
   int i_originalDataCnt = 0;
-  bool b_readyTimer = false;
   std::vector<Ref<Toggle>> a_bannerIndicate;
 
  private:
