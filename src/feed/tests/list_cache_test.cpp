@@ -152,5 +152,24 @@ TEST_F(ListCache, LocalEditsReachEveryCopy) {
   EXPECT_TRUE(Cache().GetVideoInfo(Kind::MY_LIKE_TYPE).VideoList.empty());
 }
 
+// The liked list reset while a page of it is on its way stays empty when that page comes, and starts again from its
+// first page.
+TEST_F(ListCache, AResetLikedListDropsThePageOnItsWay) {
+  server.Reply("AI722", CursorPage("true", 3), 2);
+  Cache().DownLoad(Kind::MY_LIKE_TYPE, 0);
+  Cache().InitLikeVideo();
+  app->WaitUntil([&] { return server.Count("AI722") == 1; });
+  app->WaitForIdle();
+  const auto& liked = Cache().GetVideoInfo(Kind::MY_LIKE_TYPE);
+  EXPECT_TRUE(liked.VideoList.empty());
+  EXPECT_FALSE(liked.LastPageInfoData);
+  EXPECT_EQ(liked.SendType, VideoListDownLoadManager::SEND_TYPE::MAX_TYPE);
+
+  Cache().DownLoad(Kind::MY_LIKE_TYPE, 0);
+  app->WaitForIdle();
+  EXPECT_EQ(server.LastRequest("AI722").Value("last_idx"), "0");
+  EXPECT_EQ(liked.VideoList.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Trovi

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "feed/full_screen/ui_full_video_list_popup.h"
 #include "feed/player/media_player_pool.h"
@@ -453,6 +454,66 @@ TEST_F(Profile, TheOwnRowOfAFollowListHasNoFollowButton) {
     HidePopup<UIFollowNFollowingPopUp>();
     app->WaitForIdle();
   }
+}
+
+// Following from a row of the player's own follower list swaps that row's buttons only, and the own profile below
+// counts the follow.
+TEST_F(Profile, FollowingFromARowSwapsOnlyThatRowAndTheOwnProfileCountsIt) {
+  const auto mine = Open(UIProfilePopUp::PlayerNumber(), UserType::MySelf);
+  const uint64_t following = mine->UserProfileResponse()->mb_following_cnt;
+  server.Reply("AI716", Format(R"({{"result": "ok", "result_text": "", "followers": [
+    {{"mb_no": {0}, "mb_nick": "이웃", "mb_profile_img_url": "", "is_following": "false", "mb_id": "a"}},
+    {{"mb_no": 9002, "mb_nick": "친구", "mb_profile_img_url": "", "is_following": "false", "mb_id": "b"}}]}})",
+                               kNeighbour));
+  app->Tap(mine->Object()->Child("Follower_Btn"));
+  app->WaitForIdle();
+  const auto list = FindOpenPopup<UIFollowNFollowingPopUp>();
+  ASSERT_TRUE(list);
+  const auto row = [&](uint64_t number) {
+    for (const auto& cell : list->Child<RecyclingList>("ScrollView")->VisibleCells<UIFollowNFollowingCell>()) {
+      if (cell->Data().mb_no == number) return cell;
+    }
+    throw std::runtime_error("no row of " + std::to_string(number));
+  };
+  app->Tap(row(kNeighbour)->Child("Follow_Btn"));
+  app->WaitForIdle();
+  EXPECT_TRUE(row(kNeighbour)->Child("Unfollow_Btn")->ActiveSelf());
+  EXPECT_FALSE(row(kNeighbour)->Child("Follow_Btn")->ActiveSelf());
+  EXPECT_TRUE(row(9002)->Child("Follow_Btn")->ActiveSelf());
+  EXPECT_FALSE(row(9002)->Child("Unfollow_Btn")->ActiveSelf());
+  EXPECT_TRUE(Follows(kNeighbour));
+  EXPECT_EQ(mine->UserProfileResponse()->mb_following_cnt, following + 1);
+}
+
+// A follow list opened from a profile over another follow list is that list, moved over the profile, with the new
+// title, member and rows.
+TEST_F(Profile, AFollowListOpenedOverAnotherIsReusedOnTop) {
+  const auto member = [](uint64_t number, const char* nick) {
+    return Format(R"({{"mb_no": {0}, "mb_nick": "{1}", "mb_profile_img_url": "", "is_following": "false",
+      "mb_id": "m{0}"}})",
+                  number, nick);
+  };
+  server.Reply("AI716", R"({"result": "ok", "result_text": "", "followers": [)" + member(kNeighbour, "이웃") + "]}");
+  const auto list = UIFollowNFollowingPopUp::Open(9002, UserType::Other, UIFollowNFollowingPopUp::FOLLOWER_TYPE);
+  app->WaitForIdle();
+  const auto profile = Open(kNeighbour, UserType::Other);
+  server.Reply("AI717", R"({"result": "ok", "result_text": "", "followings": [)" + member(9001, "냥") + "," +
+                            member(9003, "멍") + "]}");
+  app->Tap(profile->Object()->Child("Following_Btn"));
+  app->WaitForIdle();
+
+  EXPECT_EQ(FindOpenPopup<UIFollowNFollowingPopUp>(), list);
+  EXPECT_EQ(UIPopupManager::Instance()->GetOpenPopUpCount<UIFollowNFollowingPopUp>(), 1);
+  EXPECT_EQ(server.LastRequest("AI717").Value("mb_no"), std::to_string(kNeighbour));
+  EXPECT_EQ(list->Child<Text>("Text")->Value(), "팔로잉");
+  ASSERT_EQ(list->Members().size(), 2u);
+  EXPECT_EQ(list->Members()[1].mb_nick, "멍");
+  EXPECT_EQ(app->TextOf("Count_Text"), "2 명");
+  // Tapped through hit testing: a list left under the profile could not be reached.
+  app->Tap(list->Object()->Child("Back_Btn"));
+  app->WaitForIdle();
+  EXPECT_FALSE(FindOpenPopup<UIFollowNFollowingPopUp>());
+  EXPECT_EQ(FindOpenPopup<UIProfilePopUp>(), profile);
 }
 
 // Each list is asked for on both request paths, and each answer tells it is complete; a reply replaces the list of
