@@ -8,6 +8,7 @@
 #include "engine/media/video_player.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "feed/player/media_player_pool.h"
 #include "net/request_cipher.h"
 #include "shop/tests/kind_map_marker.h"
 #include "shop/viewer/ui_view_leaflet_popup.h"
@@ -206,6 +207,18 @@ TEST_F(LeafletViewer, ClosedWhileFadingInItOpensAgainLocked) {
   EXPECT_TRUE(popup->BottomAdver()->IsLocked());
   EXPECT_EQ(popup->BottomAdver()->LockFill(), 1);
   ASSERT_TRUE(app->WaitInRealTime([&] { return popup->Player()->Control().IsPlaying(); }));
+}
+
+// Closed while its video plays, the popup gives its player back to the pool, which closes it: nothing goes on playing.
+TEST_F(LeafletViewer, ClosedWhileItsVideoPlaysItGivesItsPlayerBack) {
+  const auto popup = Open(VideoMarker(52, "leaflet.mp4"));
+  const Ref<MediaPlayer> player = popup->Player();
+  ASSERT_TRUE(app->WaitInRealTime([&] { return player->Control().IsPlaying(); }));
+  const int held = MediaPlayerPullManager::Instance()->Count();
+  app->Back();
+  app->WaitUntil([&] { return !player; });
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(MediaPlayerPullManager::Instance()->Count(), held - 1);
 }
 
 TEST_F(LeafletViewer, ATapClosesEveryKindButTheEarningOneWhichEarnsItsLeaflet) {

@@ -181,8 +181,6 @@ void UIViewLeafletPopUp::HIde(bool fromEscapeKey) {
   UIPopupBase::HIde(fromEscapeKey);
   StopAllRoutines();
   bottomAdver->LaunchPanel(false);
-  // The pool's player lives outside the popup, so its video would go on being heard.
-  if (_mediaPlayer) _mediaPlayer->Control().Close();
   if (const auto picture = VideoImgTexture->GetComponent<RawImage>()) picture->SetTexture(nullptr);
 }
 
