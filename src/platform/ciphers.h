@@ -33,7 +33,8 @@ engine::Bytes Md5(engine::ByteView data);
 engine::Bytes Sha256(engine::ByteView data);
 engine::Bytes SecureRandomBytes(size_t count);
 
-// The standard alphabet, padded. Reading passes over white space and throws CipherError for anything else.
+// The standard alphabet, padded. Reading throws CipherError for anything else, but passes over white space, so that
+// a reply body that ends in a line break is not taken for a damaged one.
 std::string ToBase64(engine::ByteView data);
 engine::Bytes FromBase64(std::string_view text);
 // Written in lower case. Reading throws CipherError.

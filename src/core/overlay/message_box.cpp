@@ -65,6 +65,7 @@ void QuarnoMessageBox_new::SetInit() {
   img_blindBG = Child("img_blindBG");
   tran_content = Child("ContentObjs");
   a_includeGraphics = ImageUtil::GetUGUIGraphicAlphainfo(tran_content);
+  // No render camera is handed over: canvases here draw straight into the window, in their sorting order.
   btn_ok = Child<Button>("btn_ok");
   btn_cancel = Child<Button>("btn_cancel");
   btn_exit = Child<Button>("btn_exit");
@@ -181,9 +182,9 @@ bool QuarnoMessageBox_new::ClosePopupPanelFromPopuplistManager(bool b_fromEscape
 void QuarnoMessageBox_new::CloseMessageBox() {
   b_startClose = true;
   _autoClose.Stop();  // left running, it would close the shared box's next message early
-  StopFading();
   std::erase(OpenBoxes(), this);
   if (_options.f_closeMsgboxTime <= 0) return OnCompleteCloseMoveHandler();
+  StopFading();
   Tween::Run(this, kVeilOutSeconds, {this, &QuarnoMessageBox_new::OnUpdateHideMsgHandler})
       .SetEase(Ease::OutBack)
       .OnComplete({this, &QuarnoMessageBox_new::OnCompleteCloseMoveHandler});

@@ -19,6 +19,7 @@ namespace Trovi {
 // A button's answer, handed the argument given for that button; one written without a parameter is told nothing.
 using MessageBoxCallback = Callback<void(const std::any&)>;
 
+// No error rides with a message: one is raised again only inside a development editor, and the app runs in none.
 struct MessageBoxOptions {
   std::string s_title;                          // "알림" when empty
   std::vector<std::string> a_labels;            // one or two buttons; none gives "OK"
@@ -54,8 +55,6 @@ class QuarnoMessageBox_new final : public Component {
 
   bool IsShared() const;
   Callback<bool(bool)> CloseEntry();
-  // Above the open popups and above the other open boxes too, which lie outside the popups: a box opened from another
-  // box's answer would otherwise be drawn under the one that is fading out.
   void RaiseAboveOthers();
   void ShowButtons();
   void TakeCallbacks();
@@ -64,6 +63,8 @@ class QuarnoMessageBox_new final : public Component {
   void OnUpdateShowMsgHandler(float f_value);
   void OnUpdateHideMsgHandler(float f_value);
   void OnClickBtnHandler(Ref<Button> uiBtn);
+  // Reached only through the back-key stack: a close from outside would leave the entry there, and the key would later
+  // close the shared box's next message with it.
   void CloseMessageBox();
   void OnCompleteCloseMoveHandler();
 

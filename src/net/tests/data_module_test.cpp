@@ -145,6 +145,15 @@ TEST_F(DataModuleTest, AFailureIsShownAndReportedWithoutSecrets) {
   EXPECT_FALSE(app->Logged("HIDDEN"));
 }
 
+// A server that ends its body with a line break still gives a readable enciphered answer.
+TEST_F(DataModuleTest, AnEncipheredAnswerMayEndInALineBreak) {
+  const std::string answer = DataModule::EncryptedString(R"({"result": "ok", "result_text": "", "secret": "S"})");
+  server.Reply("AI729", Escaped::Of(answer).Wire() + "\r\n");
+  const Outcome outcome = Load(REQUEST_OTP_SECRETKEY, {}, {.decryptAnswer = true});
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.answer["secret"].AsString(), "S");
+}
+
 TEST_F(DataModuleTest, AViewCountFailsQuietlyUnlessTheAccountWasTakenOver) {
   server.Refuse("AI736", "not_login", "조용히");
   Load(VIDEO_VIEW_COUNT_ADD);
