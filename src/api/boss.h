@@ -15,6 +15,7 @@ struct GetBossEventRankList : Command<GetBossEventRankListRequest, GetBossEventR
   static constexpr Info kInfo{.type = API_TYPE::GetBossEventRankList, .progressBar = true};
 };
 
+// Sent once, as an order: a start sent again after a lost answer would spend a second ticket.
 struct StartBossEventGame : HuntStart<StartBossEventGameRequest, StartBossEventGameResponse, Command> {
   static constexpr Info kInfo{
       .type = API_TYPE::StartBossEventGame, .progressBar = true, .order = true, .unsureNotice = START_UNSURE};

@@ -4,7 +4,8 @@
 #include "net/command/api_container.h"
 #include "records/hunt.h"
 
-// Monsters on the map, on the belt and of the day, and the hunts for them.
+// Monsters on the map, on the belt and of the day, and the hunts for them. The starts are sent once, as orders: the
+// server charges a start it has taken, so one sent again after a lost answer would spend the batteries twice.
 namespace Trovi::API {
 
 struct GetBeltData : ApiContainer<GetBeltDataRequest, GetBeltDataResponse> {

@@ -38,7 +38,7 @@ void QuarnoImageLoader::StartLoadThumbnail(std::string url) {
   _cache = QuarnoImageLoaderManager::GetInstance();
   // The picture is only shown, fitted into this box.
   _cover = Object()->Require<RectTransform>()->PixelBox();
-  _cache->LoadImage(url, {this, &QuarnoImageLoader::OnLoadComplete}, _cover);
+  _cache->LoadImage(url, {{this, &QuarnoImageLoader::OnLoadComplete}, "OnLoadComplete", Object()->Name()}, _cover);
 }
 
 // A download still running for this box is let go, so that it cannot land later over the picture in hand.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/singleton.h"
+#include "core/util/string_util.h"
 #include "net/images/picture_download.h"
 
 namespace Trovi {
@@ -11,14 +12,15 @@ Ref<QuarnoImageLoaderManager> QuarnoImageLoaderManager::GetInstance() {
   return RunLongComponent<QuarnoImageLoaderManager>("obj_quarnoImageLoaderManager");
 }
 
-void QuarnoImageLoaderManager::LoadImage(const std::string& url, OnCompleteDownload receiver, Texture::Cover cover) {
+void QuarnoImageLoaderManager::LoadImage(const std::string& url, ReceiverInfo receiver, Texture::Cover cover) {
   if (url.empty()) return;
   const auto found = a_loadQueue.find(PictureKey(url, cover));
   DOWNLOAD_INFO& entry = found == a_loadQueue.end() ? StartDownload(url, cover) : found->second;
-  if (entry.texture) return receiver(true, entry.texture, {});
+  if (entry.texture) return receiver.cb_func(true, entry.texture, {});
 
   auto& waiting = entry.a_receiverList;
-  if (receiver && std::ranges::find(waiting, receiver) == waiting.end()) waiting.push_back(std::move(receiver));
+  const auto same = [&](const ReceiverInfo& other) { return other.cb_func == receiver.cb_func; };
+  if (receiver.cb_func && std::ranges::none_of(waiting, same)) waiting.push_back(std::move(receiver));
 }
 
 void QuarnoImageLoaderManager::CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver,
@@ -26,7 +28,8 @@ void QuarnoImageLoaderManager::CancelLoadImage(const std::string& url, const OnC
   const auto found = a_loadQueue.find(PictureKey(url, cover));
   if (found == a_loadQueue.end()) return;
   DOWNLOAD_INFO& entry = found->second;
-  std::erase_if(entry.a_receiverList, [&](const auto& waiting) { return !waiting || waiting == receiver; });
+  std::erase_if(entry.a_receiverList,
+                [&](const ReceiverInfo& waiting) { return !waiting.cb_func || waiting.cb_func == receiver; });
   if (!entry.texture && entry.a_receiverList.empty()) a_loadQueue.erase(found);
 }
 
@@ -43,9 +46,8 @@ QuarnoImageLoaderManager::DOWNLOAD_INFO& QuarnoImageLoaderManager::StartDownload
   return entry;
 }
 
-// One at a time, since a receiver may cancel those behind it. An entry with receivers is never evicted. A receiver
-// whose owner is gone is dropped without a log line: receivers are thumbnails, which take themselves off the list as
-// they are destroyed, so such a one is never a stray worth reporting.
+// One at a time, since a receiver may cancel those behind it. An entry with receivers is never evicted. Each is
+// guarded: one receiver that throws would otherwise leave those behind it never told.
 void QuarnoImageLoaderManager::SuccessLoad(const std::string& key, const TexturePtr& texture) {
   DOWNLOAD_INFO& finished = a_loadQueue.at(key);
   finished.texture = texture;
@@ -57,18 +59,25 @@ QuarnoImageLoaderManager::OnCompleteDownload QuarnoImageLoaderManager::TakeNextR
   const auto found = a_loadQueue.find(key);
   if (found == a_loadQueue.end() || !found->second.texture) return nullptr;
   auto& waiting = found->second.a_receiverList;
-  std::erase_if(waiting, [](const auto& receiver) { return !receiver; });
-  if (waiting.empty()) return nullptr;
-  const OnCompleteDownload next = waiting.front();
-  waiting.erase(waiting.begin());
-  return next;
+  while (!waiting.empty()) {
+    const ReceiverInfo next = waiting.front();
+    waiting.erase(waiting.begin());
+    if (next.cb_func) return next.cb_func;
+    StringUtil::PrintLog("::Exception QuarnoImageLoaderManager>SuccessLoad target is null methodName:" +
+                             next.s_methodName + "  gameObj.name:" + next.s_objName + " !",
+                         "red");
+  }
+  return nullptr;
 }
 
 void QuarnoImageLoaderManager::FailLoad(const std::string& key, const std::string& error) {
   const auto failed = a_loadQueue.extract(key);
-  for (const auto& receiver : failed.mapped().a_receiverList) Guarded([&] { receiver(false, nullptr, error); });
+  for (const auto& receiver : failed.mapped().a_receiverList) {
+    Guarded([&] { receiver.cb_func(false, nullptr, error); });
+  }
 }
 
+// A scan and a map erase, which cannot fail, so no eviction error ever reaches the message box.
 void QuarnoImageLoaderManager::EvictOldest() {
   auto oldest = a_loadQueue.end();
   for (auto at = a_loadQueue.begin(); at != a_loadQueue.end(); ++at) {

@@ -22,12 +22,24 @@ class QuarnoImageLoaderManager final : public Component {
 
   using OnCompleteDownload = Callback<void(bool success, TexturePtr texture, const std::string& error)>;
 
+  // One caller waiting for a picture. The two names serve only the log line of a receiver that is gone when its
+  // picture comes.
+  struct ReceiverInfo {
+    ReceiverInfo(std::nullptr_t) {}
+    ReceiverInfo(OnCompleteDownload cb_func, std::string s_methodName = {}, std::string s_objName = {})
+        : cb_func(std::move(cb_func)), s_methodName(std::move(s_methodName)), s_objName(std::move(s_objName)) {}
+
+    OnCompleteDownload cb_func;
+    std::string s_methodName;
+    std::string s_objName;  // of the callback's target, when that is a scene object
+  };
+
   static Ref<QuarnoImageLoaderManager> GetInstance();
 
   // A cached picture is handed over inside the call. An empty address is ignored. A picture asked for to cover a size
   // (Texture::Decode) is cached apart from the same address at another size: kept at full size, a thousand photos
   // would hold gigabytes.
-  void LoadImage(const std::string& url, OnCompleteDownload receiver, Texture::Cover cover = {});
+  void LoadImage(const std::string& url, ReceiverInfo receiver, Texture::Cover cover = {});
   // A download that nobody waits for any more is stopped.
   void CancelLoadImage(const std::string& url, const OnCompleteDownload& receiver, Texture::Cover cover = {});
 
@@ -36,7 +48,7 @@ class QuarnoImageLoaderManager final : public Component {
     uint64_t created = 0;  // counts up; a hit does not renew it
     TexturePtr texture;    // null until complete
     std::shared_ptr<PictureDownload> webRequest;
-    std::vector<OnCompleteDownload> a_receiverList;
+    std::vector<ReceiverInfo> a_receiverList;
   };
 
   DOWNLOAD_INFO& StartDownload(const std::string& url, Texture::Cover cover);

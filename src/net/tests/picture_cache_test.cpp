@@ -352,6 +352,21 @@ TEST_F(PictureCache, TheThumbnailCacheTellsEachAskerOnceInTurnAndForgetsOnlyAFai
   EXPECT_THAT(http->asked, ElementsAre("a", "b", "b"));
 }
 
+// A receiver whose target went without letting go is named in the log when its picture comes; the others still get it.
+TEST_F(PictureCache, TheThumbnailCacheNamesAReceiverThatIsGoneAndTellsTheRest) {
+  const auto thumbnails = QuarnoImageLoaderManager::GetInstance();
+  std::vector<std::string> heard;
+  auto gone = std::make_unique<Hearer>("gone", heard);
+  Hearer kept("kept", heard);
+  thumbnails->LoadImage("a", {gone->Handler(), "Heard", "Gone_Cell"});
+  thumbnails->LoadImage("a", kept.Handler());
+  gone.reset();
+  Answer("a");
+  EXPECT_THAT(heard, ElementsAre("kept:ok"));
+  EXPECT_TRUE(app->Logged(
+      "::Exception QuarnoImageLoaderManager>SuccessLoad target is null methodName:Heard  gameObj.name:Gone_Cell !"));
+}
+
 TEST_F(AppTest, FramesGoOnWhileAPictureDownloads) {
   server.Delay("/pictures/", 300);
   HeldPicture picture;
