@@ -23,7 +23,9 @@ void UIWalletMakePopup::AddEvent() {
 
 void UIWalletMakePopup::SetStage() { btn_makeWallet->SetInteractable(true); }
 
-// Each click asks again; the server answers a member who has a wallet with that wallet.
+// Each click asks again; the server answers a member who has a wallet with that wallet. The reply is heard although
+// nothing here is asked to: unheard, nothing would record the new wallet, and the hub would go on offering to make it
+// until the next sign-in.
 void UIWalletMakePopup::MakeWallet() {
   auto& api = GetApi<API::CreateWallet>();
   api.CompleteMsg = {this, &UIWalletMakePopup::CompleteCreateWallet};

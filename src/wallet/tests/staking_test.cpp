@@ -149,5 +149,27 @@ TEST_F(StakingTest, TheStakingHomeShowsTheInvitationOrTheGradeWithItsLiveStatus)
   EXPECT_EQ(shown("StakingBackGround_Img/StakingDesc_Text"), "");
 }
 
+// Approval while the staking home is open: the day line's label turns to the payout, and its value is the time left
+// until that payout, not a date.
+TEST_F(StakingTest, TheOpenStakingHomeTurnsFromTheApprovalWaitToThePayout) {
+  Staked(1, 50, 0);
+  staking->Init();
+  const auto main = ShowPopup<UIStakingMainPopUp>();
+  ASSERT_TRUE(main);
+  const auto line = [&](const char* name) {
+    return main->Child<Text>(std::string("StakingBackGround_Img/StakingStatus_Group/") + name)->Value();
+  };
+  app->WaitUntil([&] { return line("Day_Text") == "승인 대기 시간 : 50초"; });
+  EXPECT_EQ(line("Status_Text"), "상태 : 승인대기");
+
+  server.Reply(
+      "AI832",
+      R"({"result": "ok", "result_text": "", "mb_qrb_token": "1500.25", "monthly_provide_remainder_time": 90061})");
+  app->Skip(51);
+  ASSERT_EQ(Verifications(), 1);
+  app->WaitUntil([&] { return line("Day_Text") == "수익 지급일 : 1일1시간1분1초"; });
+  EXPECT_EQ(line("Status_Text"), "상태 : 승인");
+}
+
 }  // namespace
 }  // namespace Trovi
