@@ -809,6 +809,55 @@ TEST_F(HuntTest, SkippingTheGuidedHuntReportsItAndTheMainPagesTutorialAsSkipped)
   EXPECT_EQ(server.Count("AI821"), 0);
 }
 
+// Only the guided hunts are guided, even while the player's tutorials are still to be played: a store monster's scene
+// loads no tutorial canvas, a daily boss's scene loads its canvas but keeps it hidden, and both search after their
+// second and count down to the battle without a pause.
+TEST_F(HuntTest, AnUnguidedHuntWhileItsTutorialIsDueShowsNoStep) {
+  using enum HuntHandOff::MONSTER_TYPE;
+  struct Case {
+    HuntHandOff::MONSTER_TYPE type;
+    SCENE_GENRE scene;
+    bool canvas;
+  };
+  for (const Case& each : {Case{Noraml | Fix, SCENE_GENRE::ArViewScene, false},
+                           Case{Boss | Mileage, SCENE_GENRE::ArViewBossScene, true}}) {
+    const std::string kind = std::to_string(static_cast<int>(each.type));
+    auto& status = PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status;
+    status.monster_hunting = 0;
+    status.monster_boss = 0;
+    HuntHandOff& hunt = HandOffHunt(each.type, "unguided-" + kind);
+    hunt.NormalGameData = Row<MonsterBalancingDataTable>(2);
+    hunt.BossGameData = Row<BossMonsterDataTable>(100000);
+    SceneController::GetInstance()->ChangeScene(each.scene);
+    WaitForTheSearch();
+    app->WaitUntil(
+        [&] {
+          const auto* finding = dynamic_cast<FindingMonsterStateBase*>(game->CurrentState());
+          return finding && finding->CurSubState() != FindingMonsterStateBase::SUB_STATE::Ready;
+        },
+        5);
+    const Ref<PlayTutorialManager> tutorials = PlayTutorialManager::Instance();
+    ASSERT_TRUE(tutorials) << kind;
+    const Ref<SceneObject> firstStep = tutorials->Step(1);
+    EXPECT_EQ(firstStep != nullptr, each.canvas) << kind;
+    if (firstStep) {
+      EXPECT_FALSE(firstStep->ActiveInHierarchy()) << kind;
+      EXPECT_FALSE(firstStep->Parent()->ActiveSelf()) << kind;  // the panel
+    }
+    FindAndTapMonster();
+    // A step that paused the game would hold the countdown, which runs on scaled seconds.
+    app->WaitUntil([&] { return LiveMarker() != nullptr; }, 20);
+    EXPECT_EQ(Time::Scale(), 1) << kind;
+    for (int step = 1; step <= 6; ++step) {
+      if (const Ref<SceneObject> shown = tutorials->Step(step)) {
+        EXPECT_FALSE(shown->ActiveInHierarchy()) << step;
+      }
+    }
+    SceneController::GetInstance()->ChangeScene(SCENE_GENRE::MainScene);
+    app->WaitUntil([] { return BackOnTheMainScene(); }, 20);
+  }
+}
+
 // 몽글이 brings its own clips; the other two are figures of the same monster with clips in lower case, or none for
 // hits.
 TEST_F(HuntTest, AMonsterReactsToHitsOnlyWithItsOwnHitClipAndIsCaughtOnceBelowZero) {
