@@ -357,28 +357,53 @@ TEST_F(TokenFindingTest, ARefusedAnswerAndAnEmptyQuizListEachEndWithTheWayOut) {
   WaitForTheMap();
 }
 
-TEST_F(TokenFindingTest, TheFirstGameWaitsForItsTutorialAndSkippingItRetiresOnce) {
-  Tutorial().ar_token = 0;
-  StartGame();
-  app->WaitFor("알겠어요");
-  app->Tap("알겠어요");
-  app->Tap("피보 소환하기");
-  app->WaitFor("토큰 찾기 시작");
-  app->Tap("토큰 찾기 시작");
-  app->WaitFor("시작!");
-  app->Wait(5);
-  EXPECT_EQ(game->CurrentState(), GameState::Start);
-  app->Tap("시작!");
-  app->WaitUntil([&] { return game->CurrentState() == GameState::Playing; }, 4);
+// A first game, its tutorial not done: the start is held on the tutorial's step until the player reads it.
+class FirstTokenFindingTest : public TokenFindingTest {
+ protected:
+  void StartThroughTheTutorial() {
+    Tutorial().ar_token = 0;
+    StartGame();
+    app->WaitFor("알겠어요");
+    app->Tap("알겠어요");
+    app->Tap("피보 소환하기");
+    app->WaitFor("토큰 찾기 시작");
+    app->Tap("토큰 찾기 시작");
+    app->WaitFor("시작!");
+    app->Wait(5);
+    EXPECT_EQ(game->CurrentState(), GameState::Start);
+    app->Tap("시작!");
+    app->WaitUntil([&] { return game->CurrentState() == GameState::Playing; }, 4);
+  }
 
+  void ExpectTutorialReported(const char* status) {
+    EXPECT_EQ(Tutorial().ar_token, 1);
+    app->WaitUntil([&] { return server.Count("AI114") > 0; }, 5);
+    EXPECT_EQ(server.Count("AI114"), 1);
+    EXPECT_EQ(server.LastRequest("AI114").Value("status"), status);
+    EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "4");
+  }
+};
+
+TEST_F(FirstTokenFindingTest, WaitsForItsTutorialAndSkippingItRetiresOnce) {
+  StartThroughTheTutorial();
   app->Tap("건너뛰기");
   app->Tap("예");
   WaitForTheMap();
-  EXPECT_EQ(Tutorial().ar_token, 1);
-  EXPECT_EQ(server.Count("AI114"), 1);
-  EXPECT_EQ(server.LastRequest("AI114").Value("status"), "SKIP");
-  EXPECT_EQ(server.LastRequest("AI114").Value("tutorial_type"), "4");
+  ExpectTutorialReported("SKIP");
   EXPECT_EQ(LastResult()["random_box_result"], "fail");
+}
+
+TEST_F(FirstTokenFindingTest, AnsweringTheQuizReportsItsTutorialCompleteOnce) {
+  StartThroughTheTutorial();
+  app->WaitUntil([&] { return LivePortal() != nullptr; }, 5);
+  TapPortal(LivePortal(), 1.1f);
+  app->WaitFor("QuizPanel", 10);
+  app->Tap("O");
+  app->WaitFor("MissionSuccessPanel");
+  ExpectTutorialReported("COMPLETE");
+  app->Tap("지도로 돌아가기");
+  WaitForTheMap();
+  EXPECT_EQ(server.Count("AI114"), 1);
 }
 
 }  // namespace

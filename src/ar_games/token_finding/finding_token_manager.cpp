@@ -69,10 +69,9 @@ void FindingTokenManager::Awake() {
   StateArray[static_cast<size_t>(GameState::Start)] = std::make_unique<StartState>(*this);
   StateArray[static_cast<size_t>(GameState::Playing)] = std::make_unique<PlayingState>(*this);
   StateArray[static_cast<size_t>(GameState::End)] = std::make_unique<EndState>(*this);
-  if (const Ref<SceneObject> camera = SceneObject::FindAnywhere("ARCamera")) {
-    ArCamera = camera->GetComponent<Camera>();
-    ARCamPhysicsRaycaster = camera->GetComponent<PhysicsRaycaster>();
-  }
+  const Ref<SceneObject> camera = SceneObject::FindAnywhere("ARCamera");
+  ArCamera = camera->GetComponent<Camera>();
+  ARCamPhysicsRaycaster = camera->GetComponent<PhysicsRaycaster>();
 }
 
 void FindingTokenManager::Start() {
@@ -86,11 +85,10 @@ void FindingTokenManager::Start() {
 // The warning loop would otherwise play on in the main scene after a retire or an exit.
 void FindingTokenManager::OnDestroy() {
   MonoSingleton::OnDestroy();
-  if (const Ref<SoundCenter> sound = SoundCenter::GetInstance()) {
-    sound->StopSound();
-    sound->BGPlaySound(PathManager::BGM_SOUND_PATH + "rpg_19_loop", {.b_asyncFlag = false});
-    sound->BGPauseSound(true);
-  }
+  const Ref<SoundCenter> sound = SoundCenter::GetInstance();
+  sound->StopSound();
+  sound->BGPlaySound(PathManager::BGM_SOUND_PATH + "rpg_19_loop", {.b_asyncFlag = false});
+  sound->BGPauseSound(true);
 }
 
 FindingTokenManager::FindingTokenSceneStateBase* FindingTokenManager::StateOf(GameState state) const {

@@ -68,10 +68,9 @@ void FindingTokenManager::StartState::SummonPibbo() {
 
 Routine FindingTokenManager::StartState::StartGame() {
   if (PlayerInfo::GetInstnace()->PlayerData.myPage.tutorial_status.ar_token == 0) {
-    if (const Ref<PlayTutorialManager> tutorials = PlayTutorialManager::Instance()) {
-      tutorials->SetTimeScale(0);
-      tutorials->SetTutorialStepUI(kTutorialStartStep, true);
-    }
+    const Ref<PlayTutorialManager> tutorials = PlayTutorialManager::Instance();
+    tutorials->SetTimeScale(0);
+    tutorials->SetTutorialStepUI(kTutorialStartStep, true);
   }
   _manager.Screen()->SetStartPanel(false);
   _manager.Screen()->SetMissionPanelReadyObj(true);
@@ -112,7 +111,7 @@ Routine FindingTokenManager::PlayingState::OpenPortal(bool succeeded, Ref<BlackH
   if (succeeded) {
     _manager._timerActivating = false;
     _manager.ARCamPhysicsRaycaster->SetEnabled(false);
-    // No portal can be touched any more: the call to touch one goes until the quiz brings its own line.
+    // The line would otherwise tell the player to touch portals that take no taps now, until the quiz writes its own.
     _manager.Screen()->SetHelpText("");
     RequestQuiz();
   } else {
