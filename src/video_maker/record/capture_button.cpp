@@ -108,7 +108,7 @@ void UIMakeVideo_recoredControlUI::SetEnabledBtns(bool enabled) {
 void UIMakeVideo_recoredControlUI::ChangeCaptureType(CAPTURE_TYPE type, bool b_clickedBtn) {
   if (type == _curCaptureType) return;
   _curCaptureType = type;
-  if (b_clickedBtn && !b_dragingChangeType && type != CAPTURE_TYPE::NONE) {
+  if (b_clickedBtn && !b_dragingChangeType) {
     _dragState = DRAG_STATE::NONE;
     _stripTween.Stop();
     const Vector3 target = type == CAPTURE_TYPE::TAB ? v3_tranCaptureTypeMaxPos : v3_tranCaptureTypeMinPos;

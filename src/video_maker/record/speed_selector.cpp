@@ -52,6 +52,7 @@ void UIMakeVideo_recordSpeedUI::Press(int index) {
 void UIMakeVideo_recordSpeedUI::SelectSpeed(int index) { Press(index); }
 
 void UIMakeVideo_recordSpeedUI::Select(int index) {
+  // SelectSpeed takes its index from callers outside the selector: one past the five buttons would read beyond them.
   if (index < 0 || index >= static_cast<int>(a_recordSpeedBtns.size())) return;
   i_selectedBtnIndex = index;
   _highlight.Stop();

@@ -127,7 +127,6 @@ Routine UIMakeVideo_recordTimeControl::Fill() {
 }
 
 void UIMakeVideo_recordTimeControl::UpdateDoneButton() {
-  if (!btn_minimumRecordTimeIcon) return;
   btn_minimumRecordTimeIcon->Object()->SetActive(f_curRecordTime >= static_cast<float>(i_minimumRecordTime));
 }
 

@@ -5,6 +5,7 @@
 #include "core/tests/frame_test.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/files.h"
 #include "platform/microphone.h"
 #include "support/probe_file.h"
@@ -270,6 +271,20 @@ TEST_F(RecordPanelTest, TheModeStripFollowsAFingerEvenAfterAReset) {
   driver.Wait(1);
   EXPECT_EQ(capture->curCaptureType(), CaptureType::TAB);
   EXPECT_NEAR(strip->LocalPosition().x, capture->TapModePosition().x, 1);
+}
+
+// A mode asked for by a button glides the strip to tap mode's place for tap mode and to hold mode's for any other,
+// no mode included, whose labels keep their colours.
+TEST_F(RecordPanelTest, AButtonsModeChangeGlidesTheStripForEveryModeButTap) {
+  const auto strip = panel->Object()->Child("tran_captureType");
+  const auto tapLabel = panel->Object()->Child("btn_captureTab")->Child<Text>("label");
+  const Color tapColour = tapLabel->GetColor();
+  capture->ChangeCaptureType(CaptureType::NONE, true);
+  EXPECT_EQ(capture->dragChangeTypeState(), UIMakeVideo_recoredControlUI::DRAG_STATE::NONE);
+  driver.WaitUntil(
+      [&] { return capture->dragChangeTypeState() == UIMakeVideo_recoredControlUI::DRAG_STATE::READY_DRAG; });
+  EXPECT_NEAR(strip->LocalPosition().x, capture->HoldModePosition().x, 1);
+  EXPECT_EQ(tapLabel->GetColor(), tapColour);
 }
 
 TEST_F(RecordPanelTest, InHoldModeTheFingerDownRecordsAndLiftingItPauses) {
