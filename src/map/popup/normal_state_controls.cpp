@@ -60,6 +60,7 @@ void NormalState::InitControls() {
 
   popup->Child<Button>("TPPlus_Btn")->OnClick.Add(this, &NormalState::FPPlusClick);
   _betteryCount = popup->Child<Text>("BetteryCount_Text");
+  _betteryCount->SetText(BatteryManager::Instance()->ToString());
   popup->Child<Button>("BetteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->BuyBattery(); });
   InitToggles();
 

@@ -4,13 +4,16 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
+#include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/events/ui_map_event_cell.h"
@@ -205,6 +208,14 @@ TEST_F(MapPopup, OpenedAtAPlaceItLooksThereOnceAndLetsThePlayerWalkAway) {
   EXPECT_EQ(map->CurrentState(), MAP_STATE::NORMAL_STATE);
   EXPECT_EQ(PinCount(CHAR_TYPE), 1u);
   EXPECT_LT(Geo::Distance(map->MapView()->Center(), spot), 0.001);
+}
+
+// Both balances are written as the map is made, before its first frame.
+TEST_F(MapPopup, TheBalancesAreWrittenAsTheMapIsMade) {
+  OpenMap();
+  EXPECT_EQ(map->Child<Text>("BetteryCount_Text")->Value(), BatteryManager::Instance()->ToString());
+  EXPECT_EQ(map->Child<Text>("FPCount_Text")->Value(),
+            Util::GetMoneyString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
 }
 
 TEST_F(MapPopup, TheBackButtonWaitsForARequestButNotForOneThatFailed) {
