@@ -229,7 +229,7 @@ void NormalState::ResetPinScale() {
 void NormalState::FPPlusClick() { ShowPopup<UILPUsageHistoryPopUp>(); }
 
 void NormalState::RegenClick() {
-  if (Trovi::MapRequestDataController::IsRespawnMonsterRefresh()) return ShowNotice(RESPAWN_WARNING_MESSAGE);
+  if (UIRespawnPopUp::MonstersComing()) return ShowNotice(RESPAWN_WARNING_MESSAGE);
   auto& param = UIRespawnPopUp::Param();
   param.Parent = _mapPopUp;
   ShowPopup<UIRespawnPopUp>(param);

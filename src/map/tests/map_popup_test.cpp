@@ -637,6 +637,24 @@ TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
   EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
 }
 
+// While the bought monsters are on their way no second respawn can be bought: its grant would take the first one's
+// reply, and the phone would charge once for the server's two charges.
+TEST_F(MapPopup, NoRespawnIsSoldWhileTheLastIsOnItsWay) {
+  OpenLiveMap();
+  const int refetches = server.Count("AI810");
+  server.Delay("AI810", 1000);
+  app->Tap("Regen_Btn");
+  app->Tap("Yes_Btn");
+  app->Tap("Regen_Btn");
+  EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+  app->Tap("확인");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  EXPECT_EQ(server.Count("AI810"), refetches + 1);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(),
+            static_cast<uint64_t>(server.Member()["points"].AsInt64()));
+}
+
 // One point short is refused on the phone, with the popup left open; exactly the price is enough, and leaves nothing.
 TEST_F(MapPopup, ARespawnNeedsThePriceAndExactlyThePriceIsEnough) {
   OpenLiveMap();
