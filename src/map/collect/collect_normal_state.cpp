@@ -444,7 +444,7 @@ void NormalState::ClickBonus() {
 
 // The respawn is bought for this page's map, so there is a map whose monsters come again.
 void NormalState::ClickRespawn() {
-  if (RespawnRefreshing()) return;
+  if (UIRespawnPopUp::MonstersComing()) return ShowNotice(RESPAWN_WARNING_MESSAGE);
   auto& param = UIRespawnPopUp::Param();
   param.Parent = nullptr;
   param.DataController = _dataController;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/hunt.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/popup/ui_map_popup.h"
+#include "net/command/web_net_manager.h"
 #include "net/tables/data_table_manager.h"
 #include "records/hunt.h"
 #include "records/tables/daily_tables.h"
@@ -33,6 +35,10 @@ void CountRespawn(uint32_t price) {
 }
 
 }  // namespace
+
+bool UIRespawnPopUp::MonstersComing() {
+  return MapRequestDataController::IsRespawnMonsterRefresh() || GetApi<API::RenewalMonsterPosition>().IsInFlight();
+}
 
 void UIRespawnPopUp::Init() {
   _yesBtn = Child<Button>(YES_BTN);

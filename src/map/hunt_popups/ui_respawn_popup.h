@@ -37,6 +37,11 @@ class UIRespawnPopUp final : public UIPopupBase {
   };
   static UIRespawnPopUpParam& Param() { return PerRun<UIRespawnPopUpParam>(); }
 
+  // Whether the monsters come anyway: their regeneration is due, or a fetch of them is on its way. A respawn bought
+  // during a fetch would take that fetch's reply callback, and only one of the server's two charges would reach the
+  // phone.
+  static bool MonstersComing();
+
   void Init() override;
   void Show(const UIRespawnPopUpParam& parameter);
   void ClickYes();

@@ -60,6 +60,7 @@ void NormalState::InitControls() {
 
   popup->Child<Button>("TPPlus_Btn")->OnClick.Add(this, &NormalState::FPPlusClick);
   _betteryCount = popup->Child<Text>("BetteryCount_Text");
+  _betteryCount->SetText(BatteryManager::Instance()->ToString());
   popup->Child<Button>("BetteryPlus_Btn")->OnClick.Add([] { BatteryManager::Instance()->BuyBattery(); });
   InitToggles();
 
@@ -228,7 +229,7 @@ void NormalState::ResetPinScale() {
 void NormalState::FPPlusClick() { ShowPopup<UILPUsageHistoryPopUp>(); }
 
 void NormalState::RegenClick() {
-  if (Trovi::MapRequestDataController::IsRespawnMonsterRefresh()) return ShowNotice(RESPAWN_WARNING_MESSAGE);
+  if (UIRespawnPopUp::MonstersComing()) return ShowNotice(RESPAWN_WARNING_MESSAGE);
   auto& param = UIRespawnPopUp::Param();
   param.Parent = _mapPopUp;
   ShowPopup<UIRespawnPopUp>(param);

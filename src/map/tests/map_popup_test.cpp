@@ -4,13 +4,16 @@
 #include "core/player/player_info.h"
 #include "core/popup/ui_notice_popup.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/util/util.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "main/badges/red_dot_manager.h"
+#include "main/battery/battery_manager.h"
 #include "main/events/event_status_check_manager.h"
 #include "map/data/map_request_data_controller.h"
 #include "map/events/ui_map_event_cell.h"
@@ -205,6 +208,14 @@ TEST_F(MapPopup, OpenedAtAPlaceItLooksThereOnceAndLetsThePlayerWalkAway) {
   EXPECT_EQ(map->CurrentState(), MAP_STATE::NORMAL_STATE);
   EXPECT_EQ(PinCount(CHAR_TYPE), 1u);
   EXPECT_LT(Geo::Distance(map->MapView()->Center(), spot), 0.001);
+}
+
+// Both balances are written as the map is made, before its first frame.
+TEST_F(MapPopup, TheBalancesAreWrittenAsTheMapIsMade) {
+  OpenMap();
+  EXPECT_EQ(map->Child<Text>("BetteryCount_Text")->Value(), BatteryManager::Instance()->ToString());
+  EXPECT_EQ(map->Child<Text>("FPCount_Text")->Value(),
+            Util::GetMoneyString(PlayerInfo::GetInstnace()->_i_haveLeafletPoint()));
 }
 
 TEST_F(MapPopup, TheBackButtonWaitsForARequestButNotForOneThatFailed) {
@@ -624,6 +635,24 @@ TEST_F(MapPopup, AGrantedRespawnBringsNewMonstersAndChargesOnce) {
   EXPECT_EQ(static_cast<uint64_t>(server.Member()["points"].AsInt64()), serverPoints - price);
   EXPECT_EQ(PlayerInfo::GetInstnace()->MyInfo().daily_direct_respawn_cnt, 1);
   EXPECT_EQ(PinCount(BELT_MONSTER_TYPE), summoned);
+}
+
+// While the bought monsters are on their way no second respawn can be bought: its grant would take the first one's
+// reply, and the phone would charge once for the server's two charges.
+TEST_F(MapPopup, NoRespawnIsSoldWhileTheLastIsOnItsWay) {
+  OpenLiveMap();
+  const int refetches = server.Count("AI810");
+  server.Delay("AI810", 1000);
+  app->Tap("Regen_Btn");
+  app->Tap("Yes_Btn");
+  app->Tap("Regen_Btn");
+  EXPECT_TRUE(app->SeesText("재소환이 끝나면 이용 해주세요."));
+  EXPECT_FALSE(FindOpenPopup<UIRespawnPopUp>());
+  app->Tap("확인");
+  app->WaitForText(UIRespawnPopUp::RESPAWNED);
+  EXPECT_EQ(server.Count("AI810"), refetches + 1);
+  EXPECT_EQ(PlayerInfo::GetInstnace()->_i_haveLeafletPoint(),
+            static_cast<uint64_t>(server.Member()["points"].AsInt64()));
 }
 
 // One point short is refused on the phone, with the popup left open; exactly the price is enough, and leaves nothing.
