@@ -36,6 +36,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 // The colours of the template's balance boxes.
 constexpr Color kDigitInk = Color::Rgb(0x191F28);
@@ -188,8 +189,14 @@ TEST_F(Home, TheHeaderFollowsThePlayerAndKeepsItsPictureUntilTheNextArrives) {
   app->WaitUntil([&] { return picture->GetTexture() != nullptr; }, 10);
   const TexturePtr before = picture->GetTexture();
 
+  // The VIP icon is named by the row of the member's grade in the VIP table.
+  const auto vipIcon = [&] { return app->Find("Level_Img")->Require<Image>()->GetSprite().Name(); };
+  EXPECT_EQ(vipIcon(), "level_2");
+  PlayerInfo::GetInstnace()->MyInfo().vip_info.vip_serialno = 3;
+
   PlayerInfo::GetInstnace()->SetUserName("동네탐험가");
   EXPECT_EQ(app->TextOf("NickName_Text"), "동네탐험가");
+  EXPECT_EQ(vipIcon(), "level_3");
   const auto& videos =
       static_cast<UIHomePage::UIRewardSubState&>(*UIHomePage::Current()->SubStateArray()[0]).BestVideos().Videos();
   ASSERT_FALSE(videos.empty());
@@ -826,23 +833,42 @@ TEST_F(Home, EachShortcutShowsItsIconAndIsCountedUnderItsOwnLabel) {
   }
 }
 
+// Each switch of tab is counted once: a return that only re-enters the reward tab, or a request for the tab already
+// shown, counts none.
 TEST_F(Home, OtherPagesComeBackToTheRewardTabOrToTheTabTheyAskFor) {
   StartAtHome();
   PlayerInfo::GetInstnace()->TutorialStartDic[TUTORIAL_SCENE::MainScene] = 1;
   const auto home = UIHomePage::Current();
+  const auto tabChanges = [&] {
+    std::vector<std::string> changes;
+    for (const std::string& event : phone.analytics->events) {
+      if (event.find("Sub Menu Change") != std::string::npos) changes.push_back(event);
+    }
+    phone.analytics->events.clear();
+    return changes;
+  };
+  tabChanges();
   EXPECT_EQ(TabLabelsOn(), "100");
   app->Tap("영상");
   EXPECT_EQ(TabLabelsOn(), "001");
+  EXPECT_THAT(tabChanges(), ElementsAre("select_content: Sub Menu Change = VIDEO_TYPE"));
   app->Tap("QRBPay_Toggle");
   app->Tap("Home_Toggle");
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::REWARD_TYPE);
   EXPECT_EQ(TabLabelsOn(), "100");
   EXPECT_TRUE(app->Sees("Reward"));
+  EXPECT_THAT(tabChanges(), ElementsAre("select_content: Sub Menu Change = REWARD_TYPE"));
+  app->Tap("QRBPay_Toggle");
+  app->Tap("Home_Toggle");
+  home->ChangeSubToggle(SUB_TYPE::REWARD_TYPE, true);
+  EXPECT_EQ(TabLabelsOn(), "100");
+  EXPECT_THAT(tabChanges(), IsEmpty());
 
   app->Tap("QRBPay_Toggle");
   UIMainPageManager::Instance()->ChangeHomeSubState(static_cast<int>(SUB_TYPE::ELECTRONIC_WALLET_TYPE));
   EXPECT_EQ(UIMainPageManager::Instance()->CurPageType, PAGE_TYPE::HOME_PAGE_TYPE);
   EXPECT_EQ(home->CurStateType(), SUB_TYPE::ELECTRONIC_WALLET_TYPE);
+  EXPECT_THAT(tabChanges(), ElementsAre("select_content: Sub Menu Change = ELECTRONIC_WALLET_TYPE"));
   app->WaitFor("아직 전자지갑이 없어요");
 }
 
