@@ -65,10 +65,11 @@ void InviteFriendDataCommand::InviteInfoData::ParsingData(const Json& jData) {
   s_earnMsg = Required(jData, "result_text");
   if (jData["invitation_list"].IsArray()) {
     for (const Json& entry : jData["invitation_list"].Items()) {
-      InviteInfo& invitation = a_inviteInfo.emplace_back();
+      InviteInfo invitation;
       invitation.i_idx = Number<int32_t>(entry, "idx");
       invitation.s_invitation_tel_number = entry["invitation_tel_number"].AsString();
       invitation.status_invitation = StatusOf(Number<int64_t>(entry, "invitation_status"));
+      a_inviteInfo.push_back(std::move(invitation));
     }
   }
   lastPageInfo.ParsingData(jData);

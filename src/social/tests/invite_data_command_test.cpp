@@ -104,6 +104,24 @@ TEST_F(InviteData, ContactsMergeByDigitsAndSortByStatusThenName) {
   EXPECT_EQ(rows[4]->status_invitation, STATUS::INVITE);
 }
 
+// A failed list keeps the entries read before the fault, and none half read: a later merge gives no row its id.
+TEST_F(InviteData, AnUnreadableEntryIsNotKeptHalfRead) {
+  command.Execute(Json::Parse(R"({"invitation_count": 2, "invitation_reward_point": 0, "result_text": "",
+    "invitation_list": [{"idx": 1, "invitation_tel_number": "01011112222", "invitation_status": 0},
+                        {"idx": 2, "invitation_tel_number": "01033334444", "invitation_status": "Accept"}]})"));
+  EXPECT_THAT(listed, testing::ElementsAre(testing::Pair(false, InviteFriendDataCommand::kParseFailed)));
+  ASSERT_EQ(command.inviteInfoData.a_inviteInfo.size(), 1u);
+  EXPECT_EQ(command.inviteInfoData.a_inviteInfo[0].i_idx, 1);
+
+  command.ParsingContactList(Contacts({{"홍길동", "010-1111-2222"}, {"김가람", "010-3333-4444"}}));
+  const auto& rows = command.inviteInfoData.a_nativeContactInfo;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->s_nick, "홍길동");
+  EXPECT_EQ(rows[0]->i_idx, 1);
+  EXPECT_EQ(rows[1]->i_idx, 0);
+  EXPECT_EQ(rows[1]->status_invitation, STATUS::INIT);
+}
+
 // A reward reply marks its row and gives the balance only when it carries one.
 TEST_F(InviteData, ARewardReplyMarksItsRowAndGivesOnlyACarriedBalance) {
   command.Execute(Json::Parse(R"({"invitation_count": 1, "invitation_reward_point": 0, "result_text": "",
