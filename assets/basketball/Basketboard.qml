@@ -57,6 +57,7 @@ Group3D {
         y: -0.45
         colliderSize: Qt.vector3d(1.5, 0.4, 1.5)
     }
+    Group3D { objectName: "GoalHitGuideTarget"; y: -0.3 }
     Group3D {
         objectName: "_ScoreTouchDelegator"
         script: "BoxCollider TouchDelegatorTrovi"

@@ -30,6 +30,10 @@ constexpr double kSummonSeconds = 2;
 constexpr double kPoleScaleStep = 0.01;
 constexpr int kGoalPoints = 10;
 constexpr int kIdle = 1;
+constexpr float kRaiseStep = 0.08f;
+constexpr float kRaiseGrowth = 0.01f;
+constexpr float kRaisedScale = 0.3f;
+constexpr float kRaiseDrop = 0.1f;
 
 Vector3 Below(const Ref<SceneObject>& object, float drop) { return object->Position() - Vector3{0, drop, 0}; }
 
@@ -114,7 +118,6 @@ void BasketBallManager::SpawnBasketPole() {
 Routine BasketBallManager::SetPoleScale(Ref<SceneObject> pole) {
   pole->SetLocalScale(0);
   for (float scale = 0; scale <= 2; scale += 0.1f) {
-    if (!pole) co_return;
     pole->SetLocalScale(scale);
     co_await Seconds(kPoleScaleStep);
   }
@@ -142,16 +145,36 @@ Routine BasketBallManager::SpawnPibbo() {
   _myPibbo = SceneObject::Instantiate(PIBBO_TEMPLATE);
   _myPibbo->SetLocalScale(FigureScale());
   if (GroundSpot) _myPibbo->SetPosition(Below(GroundSpot, kSpawnDrop));
-  if (ArCamera) {
-    // The figure's face is on its back axis, as its template draws it towards the viewer: it looks away from a point
-    // behind itself.
-    _myPibbo->LookAt(_myPibbo->Position() * 2 - ArCamera->Object()->Position());
-  }
+  FacePibboToCamera();
   _pibboAnim = _myPibbo->GetComponentInChildren<Animator>();
   if (_pibboAnim) _pibboAnim->LoadController(PIBBO_CONTROLLER);
   if (GroundSpot) GroundSpot->SetActive(false);
   co_await Seconds(kSummonSeconds);
   IdlePibbo();
+}
+
+void BasketBallManager::FacePibboToCamera() {
+  // The figure's face is on its back axis, as its template draws it towards the viewer: it looks away from a point
+  // behind itself.
+  if (ArCamera) _myPibbo->LookAt(_myPibbo->Position() * 2 - ArCamera->Object()->Position());
+}
+
+// The growth takes longer than the rise, so it runs beside it.
+Routine BasketBallManager::RaisePibbo() {
+  if (!_myPibbo || !GroundSpot || !PoleMovePos) co_return;
+  StartRoutine(GrowPibbo());
+  for (float t = 0; t <= 1; t += kRaiseStep) {
+    _myPibbo->SetPosition(Lerp(Below(PoleMovePos, kRaiseDrop), Below(GroundSpot, kRaiseDrop), t));
+    FacePibboToCamera();
+    co_await NextFrame();
+  }
+}
+
+Routine BasketBallManager::GrowPibbo() {
+  for (float scale = 0; scale <= kRaisedScale; scale += kRaiseGrowth) {
+    _myPibbo->SetLocalScale(scale);
+    co_await NextFrame();
+  }
 }
 
 void BasketBallManager::IdlePibbo() {

@@ -76,6 +76,8 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   bool IsMissionCompleted() const { return BbStageState.score >= MissionScore; }
   void OnClickRestartGame();
   void OnClickCloseButton();
+  // The mascot rises from the pole's top to the ground spot as it grows.
+  Routine RaisePibbo();
 
   BBStageState BbStageState;
   std::vector<Ref<SceneObject>> BallPool;
@@ -99,6 +101,8 @@ class BasketBallManager final : public MonoSingleton<BasketBallManager> {
   Routine SetPoleScale(Ref<SceneObject> pole);
   Routine StartEventPlay();
   void IdlePibbo();
+  void FacePibboToCamera();
+  Routine GrowPibbo();
 
   Ref<SceneObject> _changeEffectPos;
   Ref<SceneObject> _myPibbo;

@@ -61,6 +61,7 @@ void Basketboard::Awake() {
   m_fxPlayer = Object()->GetComponentInChildren<FxPlayerTrovi>();
   _goalinParticle = ParticleUnder(Object(), "GoalInParticle");
   _hitBackboardParticle = ParticleUnder(Object(), "HitBackboardParticle");
+  m_goalHitGuideTarget = Object()->Find("GoalHitGuideTarget");
   if (const Ref<MeshCollider> rim = Object()->Find<MeshCollider>("Rim")) {
     rim->SetTriangles(RingTriangles(rim->Object()->Get("ringRadius").AsFloat(1),
                                     rim->Object()->Get("tubeRadius").AsFloat(0.1f), kRimSegments, kRimSides));
@@ -156,5 +157,17 @@ void Basketboard::PlayStageEnd(int score, int /*coin*/) {
   Play("StageEnd", std::to_string(score));
   _isTimeOut = true;
 }
+
+void Basketboard::PlayCountdown() { Play("PlayCountdown"); }
+
+void Basketboard::PlayQuarter(int quarter) { Play("Quarter0" + std::to_string(quarter)); }
+
+void Basketboard::PlayComboTime() { Play("PlayComboTime"); }
+
+void Basketboard::PlayFeverTime(bool /*play*/) {}
+
+void Basketboard::TestCombo() { PlayGoal(static_cast<int>(BasketBallManager::GOAL_STATE::Combo), 2); }
+
+Vector3 Basketboard::GetGoalHitPoint() const { return m_goalHitGuideTarget->Position(); }
 
 }  // namespace Trovi

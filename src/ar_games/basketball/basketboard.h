@@ -35,6 +35,13 @@ class Basketboard final : public Component {
   void PlayEventTime();
   void PlayTimeout(bool nextStage);
   void PlayStageEnd(int score, int coin);
+  void PlayCountdown();
+  void PlayQuarter(int quarter);
+  void PlayComboTime();
+  void PlayFeverTime(bool play);
+  void TestCombo();
+  // The guide point inside the hoop.
+  Vector3 GetGoalHitPoint() const;
 
   // Its own goal trigger: a thrown ball is told that it went in.
   void OnGoalIn(Ref<Collider> collider);
@@ -48,6 +55,7 @@ class Basketboard final : public Component {
   bool EventPlaying() const;
 
   Ref<TouchDelegatorTrovi> m_goalInDelegator;
+  Ref<SceneObject> m_goalHitGuideTarget;
   Ref<Animator> m_animator;
   Ref<FxPlayerTrovi> m_fxPlayer;
   Ref<ParticleSystem> _goalinParticle;

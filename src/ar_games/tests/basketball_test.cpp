@@ -1,6 +1,7 @@
 #include "ar_games/basketball/basketball.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "ar_games/basketball/basketball_manager.h"
 #include "ar_games/basketball/basketboard.h"
 #include "ar_games/basketball/ui_basket_ball.h"
+#include "ar_games/effects/fx_player_trovi.h"
 #include "ar_games/module.h"
 #include "ar_hunt/module.h"
 #include "core/effects/input_relays.h"
@@ -177,6 +179,47 @@ TEST_F(BasketballFieldTest, TheMascotComesUpFacingTheCameraFromBelow) {
   const Vector3 toCamera = (game->ArCamera->Object()->Position() - pibbo->Position()).Normalized();
   ASSERT_GT(toCamera.y, 0.05f);
   EXPECT_NEAR(Dot(-pibbo->Forward(), toCamera), 1, 1e-4f);
+}
+
+// The rise stops short of its end, as the basket's growth does: its last step is at 0.96 of the way.
+TEST_F(BasketballFieldTest, TheRisingMascotGrowsToAThirdWhileItComesDownFromThePoleTopToTheSpot) {
+  game->StartSpawn();
+  driver.WaitUntil([&] { return game->IsPibboReady; }, 5);
+  const Ref<SceneObject> pibbo = game->Pibbo();
+  game->StartRoutine(game->RaisePibbo());
+  EXPECT_NEAR(pibbo->LocalScale().x, 0, 1e-6);
+  EXPECT_THAT(pibbo->Position(), IsNear(Vector3(0, -0.1f, 10)));
+  driver.WaitUntil([&] { return pibbo->LocalScale().x > 0.285f; }, 5);
+  EXPECT_THAT(pibbo->Position(), IsNear(Vector3(0, -0.1f - 4.5f * 0.96f, 10 + 2 * 0.96f)));
+  const Vector3 toCamera = (game->ArCamera->Object()->Position() - pibbo->Position()).Normalized();
+  EXPECT_NEAR(Dot(-pibbo->Forward(), toCamera), 1, 1e-4f);
+}
+
+// Effects that no flow of the game plays yet: each plays the composer it names.
+TEST_F(BasketballFieldTest, TheBasketsSpareEffectsPlayTheirComposersAndItsGuidePointLiesInTheHoop) {
+  game->SpawnBasketPole();
+  const Ref<Basketboard> basket = game->BbStageState.BasketPole;
+  const Ref<FxPlayerTrovi> effects = basket->Object()->GetComponentInChildren<FxPlayerTrovi>();
+  const std::pair<std::function<void()>, std::string_view> plays[] = {
+      {[&] { basket->PlayCountdown(); }, "PlayCountdown"},
+      {[&] { basket->PlayQuarter(3); }, "Quarter03"},
+      {[&] { basket->PlayComboTime(); }, "PlayComboTime"},
+      {[&] { basket->TestCombo(); }, "ComboCount2"},
+  };
+  for (const auto& [play, name] : plays) {
+    play();
+    const FxPlayerTrovi::FxComposer* composer = effects->Find(name);
+    ASSERT_TRUE(composer) << name;
+    driver.WaitUntil(
+        [&] {
+          const Ref<SceneObject> shown = composer->fxList.at(0).managedParticleFxObj;
+          return shown && shown->ActiveSelf();
+        },
+        2);
+  }
+  const Vector3 guide = basket->Object()->WorldToLocal(basket->GetGoalHitPoint());
+  EXPECT_LT(std::hypot(guide.x, guide.z), 1.3f);
+  EXPECT_LT(guide.y, 0);
 }
 
 TEST_F(BasketballFieldTest, ThePoolGrowsOnlyWhenEveryBallIsOutAndTheBasketEndsNearTwiceItsSize) {
