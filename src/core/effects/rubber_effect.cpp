@@ -152,6 +152,7 @@ void RubberEffect_quarno::FixedUpdate() {
 
 void RubberEffect_quarno::ShowMesh() {
   for (size_t i = 0; i < _parts.size(); ++i) {
+    // A part the scene has destroyed reads as null, and setting it would throw at every step.
     if (_parts[i]) _parts[i]->SetLocalPosition(V3_WorkingMesh[i]);
   }
 }

@@ -385,6 +385,18 @@ TEST_F(RubberTest, ForcedSleepResetsTheShapeOnceAndHoldsIt) {
   EXPECT_NE(Part(1), Vector3(0, 0, -0.5f));  // the push left over swings it now
 }
 
+// A part that the scene takes away is left out of the shape; the one left goes on springing back.
+TEST_F(RubberTest, APartTakenAwayIsLeftOutOfTheShape) {
+  const auto behind = scene->Child("Jelly")->Child("Behind");
+  scene->Child("Jelly")->Child("Ahead")->Destroy();
+  driver.Step(1);
+  rubber->AddTransfer({0.5f, 0, 0});
+  driver.Step(5);
+  EXPECT_GT(behind->LocalPosition().x, 0.05);
+  driver.WaitUntil([&] { return rubber->sleeping; }, 3);
+  EXPECT_EQ(behind->LocalPosition(), Vector3(0, 0, -0.5f));
+}
+
 // A reset to an offset leaves the effect asleep; once woken, the far face springs back from that offset.
 TEST_F(RubberTest, AResetToAnOffsetWaitsForTheEffectToWake) {
   ASSERT_TRUE(rubber->sleeping);

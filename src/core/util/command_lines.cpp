@@ -29,12 +29,7 @@ std::string ConcatEntry(const std::string& path) {
 std::string GetValidFilePath(std::string_view s_filePath) { return Replace(s_filePath, "\\", "/"); }
 std::string StripQuotation(std::string_view s_path) { return Replace(WithoutDoubleQuotes(s_path), "'", ""); }
 
-std::string MakeFilePathWrap(std::string_view s_filePath) {
-  const bool misleads = s_filePath.starts_with('-') || (!s_filePath.starts_with('/') && Contains(s_filePath, ":"));
-  const std::string path = std::string(misleads ? "./" : "").append(s_filePath);
-  if (!path.empty() && path.find_first_of(kBlanks) == path.npos && !Contains(path, "\"")) return path;
-  return '"' + Replace(Replace(path, "\\", "\\\\"), "\"", "\\\"") + '"';
-}
+std::string MakeFilePathWrap(std::string_view s_filePath) { return std::string(s_filePath); }
 
 std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   std::vector<std::string> arguments;

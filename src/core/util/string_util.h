@@ -75,8 +75,7 @@ std::string ReplaceIncreasePattern2(std::string s_convertMsg, const std::string&
 std::string GetValidFilePath(std::string_view s_filePath);
 std::string RemoveWhiteSpaceFileName(std::string_view s_filePath);
 std::string StripQuotation(std::string_view s_path);
-// A path as it must stand in a command line, so that SplitCommandLine makes one argument of it and FFmpeg takes that
-// for neither an option nor a protocol.
+// The path as it is: the command builders pass every path through it, and each path is an argument of its own.
 std::string MakeFilePathWrap(std::string_view s_filePath);
 // The arguments to start a program with, in place of a shell: blanks part them, except inside double quotes, where a
 // backslash escapes the next character.

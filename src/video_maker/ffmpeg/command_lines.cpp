@@ -18,7 +18,7 @@ namespace {
 
 // Absolute, so that a file whose name begins with "-" is never read as an option.
 std::string PathArgument(const std::string& path) {
-  return platform::Files::Absolute(StringUtil::GetValidFilePath(path));
+  return platform::Files::Absolute(StringUtil::MakeFilePathWrap(StringUtil::GetValidFilePath(path)));
 }
 
 std::string Decimal(float value) {
