@@ -648,11 +648,12 @@ TEST_F(SpreadPage, SnappingBackToAVideoSeenBeforeCountsAnotherView) {
   const auto viewed = [&](const char* idx, int views) {
     return server.Count("AI736") == views && server.LastRequest("AI736").Value("idx") == idx;
   };
-  app->WaitUntil([&] { return viewed("1", 1); });
+  // A view is counted as its video plays, which the players decode on their own clocks.
+  ASSERT_TRUE(app->WaitInRealTime([&] { return viewed("1", 1); }, 30));
   app->Drag("uiVideoPlayer", {0, 400}, 6);
-  app->WaitUntil([&] { return viewed("2", 2); });
+  ASSERT_TRUE(app->WaitInRealTime([&] { return viewed("2", 2); }, 30));
   app->Drag("uiVideoPlayer", {0, -400}, 6);
-  app->WaitUntil([&] { return viewed("1", 3); });
+  ASSERT_TRUE(app->WaitInRealTime([&] { return viewed("1", 3); }, 30));
   EXPECT_FLOAT_EQ(page->CurrentList()->GetMoveCuePoint(), 0);
 }
 
