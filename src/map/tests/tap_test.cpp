@@ -75,8 +75,9 @@ TEST_F(TapTest, AShortTapOnAPinClicksItOnlyWhileTheMapIsOnTop) {
   EXPECT_EQ(Tap(onPin, 2), 1);
 }
 
-// A touch that the system takes away, as when a call comes in, is no tap, however soon it ends.
-TEST_F(TapTest, ACancelledTouchDropsItsTap) {
+// A touch that the system takes away, as when a call comes in, is no tap, however soon it ends; nor is one held while
+// the app goes to the background.
+TEST_F(TapTest, ACancelledOrPausedTouchDropsItsTap) {
   UIPopupManager::Instance()->Object()->Destroy();
   app->Step();
   Input::PostPointer(Input::Button::Primary, onPin, true);
@@ -85,6 +86,14 @@ TEST_F(TapTest, ACancelledTouchDropsItsTap) {
   app->Step();
   EXPECT_EQ(counter->clicks, 0);
   EXPECT_TRUE(Input::Primary().cancelled);
+  EXPECT_EQ(Tap(onPin, 2), 1);
+
+  Input::PostPointer(Input::Button::Primary, onPin, true);
+  app->Step();
+  app->Pause(0.1);
+  Input::PostPointer(Input::Button::Primary, onPin, false);
+  app->Step();
+  EXPECT_EQ(counter->clicks, 1);
   EXPECT_EQ(Tap(onPin, 2), 1);
 }
 
