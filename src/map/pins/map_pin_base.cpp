@@ -15,6 +15,8 @@ void MapPinBase::Awake() {
 void MapPinBase::Init(const MapPinBaseParam& param) {
   _pos = {static_cast<float>(param.Lng), static_cast<float>(param.Lat)};
   _pinImage->SetActive(true);  // a billboard that faces the camera, so it takes no turn of its own
+  // Shown with its image: a pin that a filter hid and the pool handed out again would otherwise stand without it.
+  if (_shadow) _shadow->SetActive(true);
   UpdatePos();
 }
 

@@ -279,6 +279,17 @@ TEST_F(PinTest, CirclesCoverTheirKilometresAndASpotWithoutOneNeverShowsIt) {
   EXPECT_FALSE(circle->ActiveInHierarchy());
 }
 
+// A pin that a filter hid and the pool took back comes out whole when it is handed out again.
+TEST_F(PinTest, APinHiddenByAFilterComesBackFromThePoolWithItsShadow) {
+  const Ref<MapEventTokenPin> spot = Spot(50, North(0.1));
+  spot->PinEnable(false);
+  MapPinPullManager::Instance()->Release(spot, PIN_TYPE::TOKEN_TYPE);
+  const Ref<MapEventTokenPin> again = Spot(50, North(0.2));
+  ASSERT_EQ(again, spot);
+  EXPECT_TRUE(again->Object()->Child("PinImage")->ActiveInHierarchy());
+  EXPECT_TRUE(again->Object()->Child("Shadow")->ActiveInHierarchy());
+}
+
 // A creator may fill the records of two kinds of spot before it places either.
 TEST_F(PinTest, EachKindOfSpotHasARecordOfItsOwn) {
   const std::set<const void*> records = {&MapEventTokenPin::Param(), &MapUserTokenPin::Param(), &MapTokenPin::Param(),
