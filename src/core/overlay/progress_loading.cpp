@@ -37,10 +37,9 @@ Ref<ProgressLoading> ProgressLoading::MakeNewInstance(std::string s_instanceName
   const auto object =
       SceneObject::Instantiate("Prefabs/Common/ProgressLoadingObj", popups ? popups->Object() : nullptr);
   object->SetName(std::move(s_instanceName));
-  if (!popups) {
-    Utils::ChkAttachCanvas(object);
-    object->KeepAcrossScenes();
-  }
+  if (!popups) Utils::ChkAttachCanvas(object);
+  // The engine keeps only top-level objects, so one under the popup manager or a scene's canvas goes with that scene.
+  object->KeepAcrossScenes();
   return object->Require<ProgressLoading>();
 }
 

@@ -167,6 +167,22 @@ TEST_F(ProgressLoadingTest, ANewSharedIndicatorStartsAnEmptyPool) {
   EXPECT_EQ(ProgressLoading::GetInstance(), fresh);
 }
 
+// Under a scene's popup manager the shared indicator goes with that scene; made where there is none, it stays.
+TEST_F(ProgressLoadingTest, TheSharedIndicatorOutlivesOnlyASceneWithoutPopups) {
+  const auto underPopups = ProgressLoading::GetInstance();
+  Enter("EmptyScene");
+  EXPECT_FALSE(underPopups);
+  driver.Template("Group {}", "scenes/Bare");
+  Enter("Bare");
+  const auto alone = ProgressLoading::GetInstance();
+  EXPECT_FALSE(alone->Object()->Parent());
+  Enter("EmptyScene");
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(ProgressLoading::GetInstance(), alone);
+  alone->ShowProgress("잠시만요");
+  EXPECT_TRUE(driver.Sees("잠시만요"));
+}
+
 TEST_F(ProgressLoadingTest, JobsShareAPoolThatSurvivesASceneChange) {
   const auto first = ProgressLoading::GetOtherInstance();
   EXPECT_EQ(ProgressLoading::GetOtherInstance()->Object()->Name(), "progressBar_1");
