@@ -413,9 +413,14 @@ TEST_F(CommandTest, TheKeepAliveGetsItsFirstAddressEveryPeriodUntilStopped) {
 
   keepAlive->DeInit();
   keepAlive->DeInit();  // with none running, nothing happens
+  // Neither a period of 0 nor an empty address starts one: the empty address would GET the command address instead.
+  const int seen = server.Count("any");
   keepAlive->Init(server.Url() + "/ping", 0);
+  keepAlive->Init("", 10);
   app->Skip(100);
+  app->WaitForIdle();
   EXPECT_EQ(server.Count("/ping"), 3);
+  EXPECT_EQ(server.Count("any"), seen);
 
   // Stopped, it starts again with the period it is given next.
   keepAlive->Init(server.Url() + "/ping", 10);
