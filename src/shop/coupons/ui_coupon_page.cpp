@@ -53,13 +53,10 @@ void UICouponPage::Awake() {
   UpdateEvent();
 }
 
-void UICouponPage::OnEnable() {
-  MainScenePageBase::OnEnable();
-  if (!std::exchange(_tutorialOffered, true)) ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Coupon);
-}
-
 void UICouponPage::Enter() {
   MainScenePageBase::Enter();
+  // Not as the page is enabled: the main scene makes it active and hides it again before the tips due are known.
+  if (!std::exchange(_tutorialOffered, true)) ShowFirstVisitTutorial(MAIN_TUTORIAL_TYPE::Coupon);
   const bool inventory = std::exchange(ShowCouponInventory(), false);
   ChangeScrollerType(inventory ? ScrollerType::CouponInventory : ScrollerType::CouponCollection);
   _couponCollectionToggle->SetIsOnWithoutNotify(!inventory);
@@ -96,6 +93,7 @@ void UICouponPage::UpdateEvent() {
 }
 
 void UICouponPage::UpdateAvailableQuantity() {
+  // There is no status before its first answer: the figure reads 0 until it comes, rather than reading through null.
   const auto* status = EventStatusCheckManager::Instance()->StatusData();
   _availableQuantityText->SetPlainText(Format("{0}", status ? status->basketball_available_quantity : 0));
 }

@@ -58,7 +58,6 @@ class UICouponPage final : public MainScenePageBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
 
  private:
   CouponScrollerBase* Tab(ScrollerType type) const;

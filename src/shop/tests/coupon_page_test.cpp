@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "api/game_actions.h"
+#include "core/config/global_config.h"
+#include "core/config/main_tutorial_type.h"
 #include "core/player/player_info.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/scene/scene_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "main/events/event_status_check_manager.h"
+#include "main/shell/ui_main_page_manager.h"
+#include "main/tutorial/first_visit_overlay.h"
 #include "net/images/snapshot_download_manager.h"
 #include "net/images/url_picture.h"
 #include "net/tables/data_table_manager.h"
@@ -107,6 +112,22 @@ TEST_F(CouponPageTest, TheTwoTabsShareOneListAndTheBookIsFetchedOnce) {
   Open(true);
   EXPECT_EQ(page->CurrentScroller(), UICouponPage::ScrollerType::CouponInventory);
   EXPECT_FALSE(UICouponPage::ShowCouponInventory());
+}
+
+// On a phone that has not seen the coupon page's tips, they show as the page is first entered, not as the main scene
+// makes it.
+TEST_F(CouponPageTest, TheCouponTipsShowAtThePagesFirstEntry) {
+  GlobalConfig::GetInstance()->SetTutorialProgress(MAIN_TUTORIAL_TYPE::Coupon, 0);
+  SceneController::GetInstance()->ChangeScene(SceneController::SCENE_GENRE::MainScene);
+  app->WaitUntil([] {
+    const auto pages = UIMainPageManager::Instance();
+    return pages && pages->PageArray().front() && !SceneController::GetInstance()->IsSwitching();
+  });
+  app->WaitForIdle();
+  EXPECT_TRUE(SceneObject::FindAllAnywhere<FirstVisitOverlay>().empty());
+  Open();
+  app->WaitUntil([] { return !SceneObject::FindAllAnywhere<FirstVisitOverlay>().empty(); });
+  EXPECT_TRUE(GlobalConfig::GetInstance()->GetTutorialProgress(MAIN_TUTORIAL_TYPE::Coupon));
 }
 
 // Until the book has come, each entry of its tab asks for it again: here both entries fall in one frame, before the

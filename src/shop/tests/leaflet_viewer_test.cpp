@@ -295,6 +295,16 @@ TEST_F(LeafletPanel, AnEventLeafletIsEarnedWithinReachAndRefusedBeyondIt) {
   }
 }
 
+// The picture comes with the celebration, in the same frame: the backdrop is gone by the time the effects show.
+TEST_F(LeafletPanel, AnEventLeafletsPictureShowsWithItsCelebration) {
+  const auto panel = OpenPanel(EventLeaflet(), 0);
+  const Ref<SceneObject> confetti = panel->Object()->Find("PerfectClean_Confetti");
+  EXPECT_FALSE(confetti->ActiveSelf());
+  app->WaitUntil([&] { return confetti->ActiveSelf(); });
+  EXPECT_TRUE(panel->Object()->Find("texture_videoImg")->ActiveSelf());
+  EXPECT_FALSE(panel->Object()->Find("texture_videoImgBG")->ActiveSelf());
+}
+
 TEST_F(LeafletPanel, AVideoLeafletStaysOpenForATapOnItsCardAndClosesForATapElsewhere) {
   const auto record = Json::Object({{"idx", 51}, {"video", RequestCipher::EncryptedString(Clips() / "leaflet.mp4")}});
   const auto panel = OpenPanel(record, 0);

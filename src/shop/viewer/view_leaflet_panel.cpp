@@ -215,11 +215,13 @@ void ViewLeafletUGUI::OpenFullImg() {
   Log::Debug("ViewLeaflet>OpenFullImg !");
   const Json thumb = leafletJsonData["thumb_url"];
   if (!thumb.IsString() || thumb.AsString().empty()) return ShowMessageBox(kNoThumb);
-  openMediaRoutine = After(0, {this, [this, url = thumb.AsString()] { ExecOenFullImg(url); }});
+  openMediaRoutine = StartRoutine(ExecOenFullImg(thumb.AsString()));
 }
 
-void ViewLeafletUGUI::ExecOenFullImg(const std::string& s_imgURL) {
+// One step, run as it starts: the picture shows with the celebration that OpenMedia starts beside it.
+Routine ViewLeafletUGUI::ExecOenFullImg(std::string s_imgURL) {
   LeafletViewer::ShowFullImage(texture_videoImg, texture_videoImgBG, s_imgURL);
+  co_return;
 }
 
 // The picture's card, two levels above it, is what a tap must land on; the earn bar lies inside it. The card is flat

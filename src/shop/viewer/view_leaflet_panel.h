@@ -58,7 +58,7 @@ class ViewLeafletUGUI final : public Component {
   void OpenVideoFile();
   void OpenFullImg();
   Routine ExecOpenVideoFile();
-  void ExecOenFullImg(const std::string& s_imgURL);
+  Routine ExecOenFullImg(std::string s_imgURL);
   Routine ExecClickOutsideRoutine();
   void TappedPicture();
   void HeardPlayer(Ref<MediaPlayer> player, MediaPlayer::EventType type, MediaPlayer::ErrorCode error);
