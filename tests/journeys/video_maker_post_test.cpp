@@ -164,6 +164,16 @@ class VideoMakerPost : public AppTest {
     return maker;
   }
 
+  // From home to the upload panel of a recorded clip, with that memo typed.
+  void OpenUploadWithMemo(const std::string& memo) {
+    StartAtHome();
+    OpenPreview();
+    app->Tap("panel_viewRecordVideo/btn_next");
+    app->WaitFor("input_hashNContent");
+    app->WaitForIdle();
+    app->Type("input_hashNContent", memo);
+  }
+
   static Ref<UIMakeVideo_viewRecordPanel> Preview() { return UIMakeVideo_viewRecordPanel::instance(); }
   static Ref<UIMakeVideo_popupSelectSnd> Sounds() { return UIMakeVideo_popupSelectSnd::instance(); }
 
@@ -702,6 +712,19 @@ TEST_F(VideoMakerPost, AnUploadThatBreaksOffHalfwayLeavesAWayOnAndNothingHalfDon
   Confirm("정상적으로 등록 되었습니다 !");
   EXPECT_EQ(static_cast<int>(server.State("/videos").Items().size()), videos + 1);
   EXPECT_EQ(server.State("/videos/0")["memo"].AsString(), " #몬스터 다시 한 번");
+}
+
+// The back key leaves the maker while its upload is still on the way: the upload's loading indicator goes with it,
+// rather than dimming the screen the member is back on for good.
+TEST_F(VideoMakerPost, LeavingTheMakerWhileItsUploadIsOnTheWayTakesTheLoadingIndicatorAlong) {
+  OpenUploadWithMemo("#산책");
+  server.Fault("AI699", "delay", 1, Json::Object({{"ms", 10'000}}));
+  app->Tap("btn_upload");
+  app->WaitForText(UIMakeVideo_upload::kSending, 90);
+  app->Back();
+  app->WaitUntil([] { return !UIMakeVideo::Existing(); });
+  app->WaitForIdle();
+  EXPECT_FALSE(app->SeesText(UIMakeVideo_upload::kSending));
 }
 
 }  // namespace

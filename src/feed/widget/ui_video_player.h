@@ -100,6 +100,8 @@ class UIVideoPlayer final : public EventDispatcher, public IUIVideoPlayer, publi
   bool HasPicture() const;
 
   void OnPointerClick(const PointerEvent& event) override;
+  // Lets the backend drop the pictures and script objects nobody holds any more, at most once a frame.
+  static void ReleaseUnusedAssetsOncePerFrame();
 
  private:
   Ref<SceneObject> WidgetObject() const override { return Object(); }
@@ -108,7 +110,6 @@ class UIVideoPlayer final : public EventDispatcher, public IUIVideoPlayer, publi
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  static void ReleaseUnusedAssetsOncePerFrame();
 
   void OnMediaPlayerEvent(Ref<MediaPlayer> player, EventType type, ErrorCode error);
   void OnMetaData();

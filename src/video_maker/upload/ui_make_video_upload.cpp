@@ -180,6 +180,7 @@ std::string UIMakeVideo_upload::ResultFile() const { return UIMakeVideo_recordVi
 void UIMakeVideo_upload::LoadThumbnailImg() {
   img_thumb->SetTexture(nullptr);
   img_thumb->SetColor(kThumbWaiting);
+  UIVideoPlayer::ReleaseUnusedAssetsOncePerFrame();
   // A panel shown again for a new clip whose frames all fail would otherwise send the earlier clip's thumbnail.
   a_smallThumbnail.clear();
   if (++i_retryExtractThumbnailCnt >= kThumbnailAttempts) {

@@ -66,6 +66,8 @@ class UIMakeVideo_upload final : public UIMakeVideo_PanelBase {
   bool HasThumbnail() const { return !a_smallThumbnail.empty(); }
 
  private:
+  // A maker closed by the back key while the clip is on its way would leave the shared indicator over the app for good.
+  void OnDestroy() override { InvisibleLoadingMsg(); }
   void OnExtractSnapshot(TexturePtr texture);
   void UpdateThumbnail(TexturePtr texture);
   void CompleteEncodeVideo(bool b_success, const std::string& s_errMsg);
