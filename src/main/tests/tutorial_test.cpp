@@ -270,6 +270,28 @@ TEST_F(TutorialStepsTest, ListCellsArePlacedOneForEachSettledList) {
   EXPECT_TRUE(manager->Step(2)->Find("TutorialArrow"));
 }
 
+// A cell recycled while its list settled is gone by its placement: the step lights nothing and the arrow stays hidden,
+// though the placement took that settled list, as the next placement shows by waiting for another.
+TEST_F(TutorialStepsTest, ADelayedPlacementWhoseCellIsGoneLightsNothing) {
+  const Ref<SceneObject> cell = SceneObject::FindAnywhere("Hoop")->Clone(SceneObject::FindAnywhere("Hoop")->Parent());
+  manager->SetTutorialPanel(true);
+  manager->DelaySetUIRectPos(cell, 1);
+  cell->Destroy();
+  app->WaitUntil([&] { return cell == nullptr; });
+  const auto content = SceneObject::FindAnywhere("Ball")->Require<RectTransform>();
+  content->SetAnchoredPosition({0, 0});
+  manager->WaitSetCellData(content, true);
+  app->Step(3);
+  EXPECT_FALSE(manager->Step(1)->Find("TutorialArrow"));
+  EXPECT_FALSE(manager->Object()->Find("TutorialArrow")->ActiveSelf());
+
+  manager->DelaySetUIRectPos(SceneObject::FindAnywhere("Ball"), 2);
+  app->Step(3);
+  EXPECT_FALSE(manager->Step(2)->Find("TutorialArrow"));
+  manager->WaitSetCellData(content, true);
+  app->WaitUntil([&] { return manager->Step(2)->Find("TutorialArrow") != nullptr; });
+}
+
 // The manager hears the leaflet mall's category list itself, and its one arrow waits hidden until a step points.
 TEST_F(TutorialStepsTest, TheLeafletMallsListLetsADelayedPlacementGoAndTheArrowWaitsHidden) {
   const Ref<SceneObject> arrow = manager->Object()->Find("TutorialArrow");

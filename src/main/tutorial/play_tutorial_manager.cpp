@@ -126,7 +126,8 @@ Routine PlayTutorialManager::StartUp() {
 // ---- Starting a guided tutorial
 
 void PlayTutorialManager::InitializeTutorialCanvas() {
-  // A scene may play the tutorials of another: the bar-based main scene plays those of "MainScene".
+  // The bar-based pages' tutorials are those of "MainScene", as their rules say; here those pages have a scene of their
+  // own, since two scenes cannot share one name, and it names the scene whose tutorials it plays.
   const std::string scene = Object()->Get("tutorialScene").AsString(Scenes::CurrentName());
   for (const CanvasRule& rule : CanvasRules()) {
     const auto entry = TutorialClassDic.find(rule.tutorial);
@@ -134,6 +135,7 @@ void PlayTutorialManager::InitializeTutorialCanvas() {
     TutorialPanelBase& tutorial = *entry->second;
     const bool wanted = rule.followUp ? tutorial.WantsFollowUp() : tutorial.WantsToStart();
     const auto canvas = wanted ? SceneObject::Instantiate(TutorialFolder() + rule.canvas) : nullptr;
+    // A template that failed to load is reported there; setting up its panel would throw and stop the later rules.
     if (!canvas) continue;
     tutorial.InitTutorialPanel(canvas, rule.followUp ? rule.followUpSteps : tutorial._maxTutorialStep);
     rule.followUp ? tutorial.InitializeFollowUp() : tutorial.Initialize();
@@ -172,10 +174,12 @@ void PlayTutorialManager::SetTutorialStepText(int step, const std::string& text)
   if (const auto label = object ? object->GetComponentInChildren<Text>() : nullptr) label->SetText(text);
 }
 
-// The hole is fitted to the target's rectangle on the screen, so it lies over the target whichever canvas holds
-// either; the step needs no passage under another parent to find the target's place.
+// This desktop's hole fits its window to the target's rectangle on the screen, so it lies over the target whichever
+// canvas holds either: the step needs no passage under a parent or the UI canvas to find the target's place, and it
+// stays where its panel holds it.
 void PlayTutorialManager::SetUIRectPos(Ref<SceneObject> target, int step) {
   const auto object = Step(step);
+  // A target gone before its placement (a list's cell, recycled while the list settled) gets no window and no arrow.
   if (!object || !target) return;
   if (const auto hole = object->GetComponentInChildren<TutorialHole>()) CutHole(object, *hole, target, 0);
   // The arrow's template keeps it at its place's origin and turns it to point from whichever side the place says.

@@ -81,7 +81,8 @@ class PlayTutorialManager final : public MonoSingleton<PlayTutorialManager> {
   void SetUIRectPos(Ref<SceneObject> target, int step);
   // One "TutorialImage" hole for each target, and no arrow.
   void SetUIRectPos(const SceneObject::List& targets, int step);
-  // For a list's cell: placed once a list that WaitSetCellData watches has settled.
+  // For a list's cell: placed once a list that WaitSetCellData watches has settled. Like SetUIRectPos, it takes no
+  // parent: the hole is fitted on the screen.
   void DelaySetUIRectPos(Ref<SceneObject> target, int step);
   void WaitSetCellData(Ref<RectTransform> content, bool vertical);
   // The same for a recycling list, which has no content of its own: settled once it rests at its start.
