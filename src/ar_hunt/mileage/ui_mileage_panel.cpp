@@ -287,6 +287,7 @@ void UIMileageMonsterComponent::Awake() {
 
 void UIMileageMonsterComponent::UpdateGauge() {
   const auto& rows = Rows<DailyMonsterDataTable>();
+  // A table that failed to load has no last row to fall back on: reading it would run off the empty list.
   if (rows.empty()) return;
   // A negative mileage counts as none: cast as it stands, it would pass every threshold and light the badge.
   const auto mileage = static_cast<uint32_t>(std::max(Player().CurMileage(), 0));
