@@ -6,6 +6,7 @@ import kit3d
 Group3D {
     script: "ARDispUserInfoUGUI BoxCollider"
 
-    Sprite3D { objectName: "Sprite_Img"; width: 2.4; height: 2.4 }
+    // Drawn at the picture's own pixel sizes, so one below the size limit keeps its proportions.
+    Sprite3D { objectName: "Sprite_Img" }
     Sprite3D { objectName: "Video_Img"; x: 0.9; y: 0.9; z: 0.05; width: 0.7; height: 0.7; source: "art/items/video" }
 }

@@ -23,24 +23,30 @@ class ArBillboard : public AppTest {
   Ref<Quarno::ARDispUserInfoUGUI> billboard;
 };
 
-// A side beyond 251 pixels is squeezed to 251, the other kept below it; the tap box is a twelfth of the picture.
+// A side beyond 251 pixels is squeezed to 251, the other kept below it; the tap box is a twelfth of the picture, and
+// the picture is drawn at its own pixel sizes, a hundred to the unit, so a small one keeps its proportions.
 TEST_F(ArBillboard, APictureIsKeptWithinItsLimitAndSizesItsTapBox) {
   struct Case {
     int width, height;
     Vector2 shown;
     Vector3 box;
+    Vector2 drawn;
   };
   const Case cases[] = {
-      {400, 300, {251, 251}, {20, 20, 0}},
-      {200, 150, {200, 150}, {16, 12, 0}},
-      {251, 40, {251, 40}, {20, 3, 0}},
+      {400, 300, {251, 251}, {20, 20, 0}, {2.51f, 2.51f}},
+      {200, 150, {200, 150}, {16, 12, 0}, {2.f, 1.5f}},
+      {251, 40, {251, 40}, {20, 3, 0}, {2.51f, 0.4f}},
   };
+  const auto sprite = billboard->Child<SpriteRenderer>("Sprite_Img");
   for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.width << "x" << each.height);
     const TexturePtr picture = Texture::Create(each.width, each.height);
     billboard->SetImg({.URL = "picture", .Texture = picture});
-    EXPECT_EQ(Shown(), each.shown) << each.width << "x" << each.height;
+    EXPECT_EQ(Shown(), each.shown);
     EXPECT_EQ(billboard->GetImgTexture(), picture);
-    EXPECT_EQ(billboard->Object()->GetComponent<BoxCollider>()->Size, each.box) << each.width << "x" << each.height;
+    EXPECT_EQ(billboard->Object()->GetComponent<BoxCollider>()->Size, each.box);
+    EXPECT_NEAR(sprite->Size().x, each.drawn.x, 1e-4);
+    EXPECT_NEAR(sprite->Size().y, each.drawn.y, 1e-4);
   }
 }
 
