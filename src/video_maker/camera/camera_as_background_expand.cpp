@@ -25,9 +25,26 @@ int EvenAtLeastTwo(float value) {
   return whole + whole % 2;
 }
 
+// The template may give a texture rectangle as [x, y, width, height]. A malformed one is logged: the default it leaves
+// in place would otherwise pass unnoticed.
+void ReadRect(const SceneObject& object, std::string_view name, Rect& rect) {
+  const Json value = object.Get(name);
+  if (value.IsNull()) return;
+  const std::vector<Json>& items = value.Items();
+  if (items.size() != 4) {
+    Log::Warning("CameraAsBackgroundExpand: " + std::string(name) + " is not [x, y, width, height]; the default stays");
+    return;
+  }
+  rect = {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat(), items[3].AsFloat()};
+}
+
 }  // namespace
 
 void CameraAsBackgroundExpand::Awake() {
+  ReadRect(*Object(), "uvRectForVideoVerticallyMirrored", uvRectForVideoVerticallyMirrored);
+  ReadRect(*Object(), "uvRectForVideoVerticallyMirrored_facing", uvRectForVideoVerticallyMirrored_facing);
+  ReadRect(*Object(), "uvRectForVideoNotVerticallyMirrored", uvRectForVideoNotVerticallyMirrored);
+  ReadRect(*Object(), "uvRectForVideoNotVerticallyMirrored_facing", uvRectForVideoNotVerticallyMirrored_facing);
   rawImage = Child("CameraPicture_RawImg")->Require<RawImage>();
   const Vector2 canvas = rawImage->Object()->Require<RectTransform>()->Size();
   const float aspect = canvas.y > 0 ? canvas.x / canvas.y : 0.5f;
@@ -49,13 +66,15 @@ void CameraAsBackgroundExpand::LateUpdate() {
 }
 
 void CameraAsBackgroundExpand::SetInitWebcamTexture() {
-  if (b_setInit) return;
+  // Also while a set-up still waits for a camera: a second one would open the cameras again and free the texture that
+  // the first had just put on screen.
+  if (b_setInit || _setUpRoutine.IsRunning()) return;
   if (!MakerState::HasCameraPermission()) {
     Log::Info("<color=red>CameraAsBackgroundExpand>SetInitWebcamTexture permission denied !</color>");
     return;
   }
   if (!Object()->ActiveSelf()) Object()->SetActive(true);
-  StartRoutine(SetUpCameras());
+  _setUpRoutine = StartRoutine(SetUpCameras());
 }
 
 Routine CameraAsBackgroundExpand::SetUpCameras() {

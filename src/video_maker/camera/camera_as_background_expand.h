@@ -78,6 +78,7 @@ class CameraAsBackgroundExpand final : public MakerCameraPicture {
   bool b_facingCamera = false;
   int currentCWNeeded = 0;
   Vector3 currentLocalEulerAngles;
+  RoutineHandle _setUpRoutine;
   RoutineHandle _assignRoutine;
   MakerPicture::Layer _placement;
   std::shared_ptr<MakerPicture> _picture;

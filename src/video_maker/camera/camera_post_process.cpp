@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kFirstCheckDelay = 0.2;
 
+// A misspelt look in the template is logged: it would otherwise show the plain picture with no sign why.
 FilterLook LookNamed(const std::string& name) {
   if (const std::optional<FilterLook> look = ParseEnum<FilterLook>(name)) return *look;
   Log::Warning("The camera filter \"" + name + "\" is no look; it shows the picture as is");
@@ -42,6 +43,8 @@ void UIMakeVideo_cameraPostProcess::OnEnable() {
   After(kFirstCheckDelay, {this, &UIMakeVideo_cameraPostProcess::ChkSwipe});
 }
 
+// Unsubscribing is the subscription's own end, which never touches the maker's event and cannot throw, so there is no
+// failed removal to log.
 void UIMakeVideo_cameraPostProcess::OnDestroy() { ChkSwipe(); }
 
 void UIMakeVideo_cameraPostProcess::ChkSwipe() {
@@ -72,6 +75,7 @@ void UIMakeVideo_cameraPostProcess::ApplyProfile(int direction, bool first) {
   if (count == 0) return;
   i_processingIndex = first ? 0 : (i_processingIndex + direction + count) % count;
   const DATA_POST_PROCESS_PROFILE_INFO& entry = a_processProfileList[i_processingIndex];
+  // The composed picture is the recorded camera's post-processing: it draws whatever look it is given.
   if (camera) camera->Picture()->SetFilter(entry.profile);
   MakerState::ShowFilterTitle(first ? kSwipeHint : entry.s_title);
 }

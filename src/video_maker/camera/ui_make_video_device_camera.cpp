@@ -1,6 +1,8 @@
 #include "video_maker/camera/ui_make_video_device_camera.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "core/overlay/message_box.h"
 #include "engine/base/log.h"
@@ -15,7 +17,9 @@ namespace Trovi {
 void UIMakeVideo_deviceCamera::Awake() {
   img_cameraTexture = Child("img_cameraTexture")->Require<RawImage>();
   img_focusIcon = Child("img_focusIcon");
-  v3_worldToScreenPos = img_focusIcon->Position();
+  // The canvas is drawn with no camera of its own, so the icon's screen rectangle gives its screen position.
+  const Vector2 onScreen = img_focusIcon->Require<RectTransform>()->ScreenRect().Center();
+  v3_worldToScreenPos = {onScreen.x, onScreen.y, img_focusIcon->Position().z};
   if (const Ref<Button> flip = Object()->Find<Button>("btn_switchCamera")) {
     flip->OnClick.Add(this, &UIMakeVideo_deviceCamera::SwitchCamera);
   }
@@ -82,7 +86,7 @@ void UIMakeVideo_deviceCamera::LateUpdate() {
   if (_shownFirst) return;
   _shownFirst = true;
   img_cameraTexture->SetColor(Color::White());
-  // Fitted to the picture's own shape across the element's width.
+  // The engine's UI has no aspect-ratio fitter: the height follows the width by the picture's shape, as one would.
   const Ref<RectTransform> rect = img_cameraTexture->Object()->Require<RectTransform>();
   rect->SetHeight(rect->Size().x * frame->Height() / std::max(1, frame->Width()));
   img_focusIcon->SetActive(false);
@@ -106,14 +110,18 @@ void UIMakeVideo_deviceCamera::SwitchFlash() {
 // shape inside the preview, so where the two differ a point of the preview would focus off the place tapped. A tap on
 // a band beside the picture focuses on the picture's nearest edge, as a camera takes no point outside 0 to 1.
 void UIMakeVideo_deviceCamera::FocusCamera(const PointerEvent& event) {
-  const Ref<RectTransform> rect = img_cameraTexture->Object()->Require<RectTransform>();
-  const Rect local = rect->LocalRect();
-  const Vector2 at = rect->ScreenToLocal(event.pressPosition);
-  if (local.width <= 0 || local.height <= 0) return Log::Info("FocusCamera exception :the picture has no size");
-  _focus = {std::clamp((at.x - local.x) / local.width, 0.f, 1.f),
-            std::clamp((at.y - local.y) / local.height, 0.f, 1.f)};
-  if (deviceCamera) deviceCamera->SetFocusPoint(_focus);
-  PlayFocusAnimation(event.pressPosition);
+  try {
+    const Ref<RectTransform> rect = img_cameraTexture->Object()->Require<RectTransform>();
+    const Rect local = rect->LocalRect();
+    const Vector2 at = rect->ScreenToLocal(event.pressPosition);
+    if (local.width <= 0 || local.height <= 0) return Log::Info("FocusCamera exception :the picture has no size");
+    _focus = {std::clamp((at.x - local.x) / local.width, 0.f, 1.f),
+              std::clamp((at.y - local.y) / local.height, 0.f, 1.f)};
+    if (deviceCamera) deviceCamera->SetFocusPoint(_focus);
+    PlayFocusAnimation(event.pressPosition);
+  } catch (const std::exception& error) {
+    Log::Info(std::string("FocusCamera exception :") + error.what());
+  }
 }
 
 // The focus mark springs up where the finger pressed, then goes.

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "core/tests/frame_test.h"
@@ -48,10 +50,14 @@ class ScriptedCameraTexture final : public MakerCameraTexture {
   // The back camera has a flash.
   bool HasFlash() const override { return _name == "back"; }
   void SetFlash(FlashMode mode) override { flash = mode; }
-  void SetFocusPoint(Vector2 point) override { focus = point; }
+  void SetFocusPoint(Vector2 point) override {
+    if (refusesFocus) throw std::runtime_error("the lens is locked");
+    focus = point;
+  }
 
   FlashMode flash = FlashMode::Off;
   Vector2 focus;
+  bool refusesFocus = false;
 
  private:
   std::string _name;
@@ -65,9 +71,11 @@ class ScriptedCameraTexture final : public MakerCameraTexture {
 struct ScriptedCameras final : MakerCameras {
   std::vector<MakerCameraDevice> Devices() override { return devices; }
   std::unique_ptr<MakerCameraTexture> Open(const MakerCameraDevice& device, int, int) override {
+    ++opened;
     return std::make_unique<ScriptedCameraTexture>(device.name, rotation, mirrored, size);
   }
   std::vector<MakerCameraDevice> devices{{"back", false}, {"front", true}};
+  int opened = 0;
   int rotation = 0;
   bool mirrored = false;
   Vector2 size{320, 180};
@@ -153,6 +161,21 @@ TEST_F(CameraPictureTest, NoCameraWithinFiveSecondsIsToldOnce) {
   EXPECT_FALSE(camera->GetWebCamTexture());
 }
 
+// The permission panel starts the picture before the record panel does; a camera that the system lists late must not
+// be opened twice, which would free the texture already on screen.
+TEST_F(CameraPictureTest, ASetUpStillWaitingForACameraIsNotStartedAgain) {
+  const std::vector<MakerCameraDevice> phone = cameras->devices;
+  cameras->devices.clear();
+  const auto camera = Open();
+  camera->SetInitWebcamTexture();
+  cameras->devices = phone;
+  driver.WaitUntil([&] { return camera->IsSetUp() && camera->GetWebCamTexture(); });
+  driver.Step(3);
+  EXPECT_EQ(cameras->opened, 2);
+  EXPECT_EQ(camera->GetWebCamTexture()->DeviceName(), "back");
+  EXPECT_TRUE(camera->GetWebCamTexture()->IsPlaying());
+}
+
 TEST_F(CameraPictureTest, WithoutTheCameraPermissionNothingStarts) {
   phone.permissions->answers[std::string(Permissions::kCamera)] = Permissions::Answer::Denied;
   const auto camera = Open();
@@ -184,6 +207,25 @@ TEST_F(CameraPictureTest, TheSensorsTurnAndMirroringSetThePicturesPlacement) {
     camera->Object()->Parent()->Destroy();
     driver.Step();
   }
+}
+
+// A screen template can give its own texture rectangles; the others keep their defaults.
+TEST_F(CameraPictureTest, TheTemplatesTextureRectanglesReplaceTheDefaults) {
+  const Ref<SceneObject> canvas = driver.Show(R"(Canvas {
+    Item {
+      objectName: "Camera"
+      property string script: "CameraAsBackgroundExpand"
+      property var uvRectForVideoNotVerticallyMirrored: [0, 1, 1, -1]
+      anchors.fill: parent
+      Picture { objectName: "CameraPicture_RawImg"; anchors.fill: parent }
+    }
+  })");
+  const auto camera = canvas->Child<CameraAsBackgroundExpand>("Camera");
+  EXPECT_EQ(camera->uvRectForVideoNotVerticallyMirrored, Rect(0, 1, 1, -1));
+  EXPECT_EQ(camera->uvRectForVideoNotVerticallyMirrored_facing, Rect(1, 0, -1, 1));
+  camera->SetInitWebcamTexture();
+  driver.WaitUntil([&] { return camera->Placement().size.x > 0; });
+  EXPECT_EQ(camera->Placement().uv, Rect(0, 1, 1, -1));
 }
 
 // The 320 × 180 sensor picture turned by 90 degrees stands 180 × 320, and covers the 720 × 1440 canvas: 810 × 1440.
@@ -305,8 +347,8 @@ TEST_F(CameraPictureTest, ABadgeThatDoesNotLoadKeepsItsPlace) {
   EXPECT_TRUE(driver.Logged("art/video_maker/challenge/gone\" could not be loaded"));
 }
 
-// The second preview: the back camera with its flash's three modes, a tap that focuses where it lands, and the front
-// camera, which has no flash.
+// The second preview: the back camera with its flash's three modes, a tap that focuses where it lands (or is only
+// logged when the camera refuses it), and the front camera, which has no flash.
 TEST_F(CameraPictureTest, TheSecondPreviewSwitchesFlashFocusesAndTurnsToTheFront) {
   const auto preview = SceneObject::Instantiate("Prefabs/UIMakeVideo/MakeVideoDeviceCamera")
                            ->Child<UIMakeVideo_deviceCamera>("DeviceCamera");
@@ -329,6 +371,10 @@ TEST_F(CameraPictureTest, TheSecondPreviewSwitchesFlashFocusesAndTurnsToTheFront
   EXPECT_TRUE(driver.Sees("img_focusIcon"));
   driver.Wait(0.6);
   EXPECT_FALSE(driver.Sees("img_focusIcon"));
+  // A camera that refuses the point leaves a log line, not an exception out of the tap.
+  back->refusesFocus = true;
+  driver.TapAt(picture.Center());
+  EXPECT_TRUE(driver.Logged("FocusCamera exception :the lens is locked"));
 
   std::vector<TexturePtr> photos;
   preview->CapturePhoto({this, [&](TexturePtr photo) { photos.push_back(std::move(photo)); }});
