@@ -519,6 +519,27 @@ TEST_F(VideoMakerPost, ASoundListThatIsNoListShowsNoSoundsAndIsNotAskedForAgain)
   EXPECT_EQ(server.Count("AI743"), 1);
 }
 
+// A popup whose template lost a part tells the fault in a notice, at the preview and at the header alike, and the
+// choice is made all the same.
+TEST_F(VideoMakerPost, AFaultWhilePreviewingOrShowingTheChoiceIsToldInANotice) {
+  StartAtHome();
+  OpenPreview();
+  app->Tap("panel_viewRecordVideo/btn_selectSnd");
+  const auto row = SoundRow(kCityLightsTitle);
+  Sounds()->Object()->Find("img_loadProgressIcon")->Destroy();
+  app->Step(1);
+  app->Tap(row);
+  app->WaitForText("Used a null or destroyed");
+  app->Tap("확인");
+  app->WaitUntil([this] { return !app->SeesText("Used a null or destroyed"); }, 5);
+
+  Sounds()->Object()->Find("label_selectedAlbum")->Destroy();
+  app->Step(1);
+  app->Tap(row->Find("btn_sndChkIcon"));
+  app->WaitForText("Used a null or destroyed");
+  EXPECT_EQ(UIMakeVideo_popupSelectSnd::i_selectedSndIDX(), kCityLights);
+}
+
 // A double tap on a row chooses it and closes the popup at once; its MP3, still on its way, arrives all the same and
 // becomes the chosen sound.
 TEST_F(VideoMakerPost, ADoubleTapChoosesTheRowAndItsSoundArrivesAfterThePopupCloses) {

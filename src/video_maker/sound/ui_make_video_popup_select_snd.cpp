@@ -142,8 +142,12 @@ const UIMakeVideo_selectSndListItemData* UIMakeVideo_popupSelectSnd::Row(int row
 }
 
 void UIMakeVideo_popupSelectSnd::PlayPreviewSnd(int i_selectedIndex) {
-  SetPreviewSelectedSndIndex(i_selectedIndex);
-  if (const auto* row = Row(i_selectedIndex)) LoadRemoteSnd(row->s_sourceURL, i_selectedIndex);
+  try {
+    SetPreviewSelectedSndIndex(i_selectedIndex);
+    if (const auto* row = Row(i_selectedIndex)) LoadRemoteSnd(row->s_sourceURL, i_selectedIndex);
+  } catch (const std::exception& error) {
+    ShowMakerNotice(error.what());
+  }
 }
 
 void UIMakeVideo_popupSelectSnd::SetPreviewSelectedSndIndex(int i_selectedIndex) {
@@ -219,6 +223,7 @@ void UIMakeVideo_popupSelectSnd::SetSelectedSndIndex(int i_selectedIndex) {
   } else {
     i_selectedSndIndex = i_selectedIndex;
     const auto* row = Row(i_selectedIndex);
+    // No row (-1) is no sound: a server id left from the earlier choice would go up with a clip that has none.
     ThisRun().selectedId = row ? row->i_idx : -1;
     _chosen = _preview.row == i_selectedIndex && row && _preview.url == row->s_sourceURL ? _preview : LoadedSound{};
   }
@@ -294,11 +299,15 @@ void UIMakeVideo_popupSelectSnd::RestoreChosenClip() {
 }
 
 void UIMakeVideo_popupSelectSnd::DispSelectedAlbumIcon() {
-  const auto* row = Row(i_selectedSndIndex);
-  obj_defaultAlbumInfo->SetActive(!row);
-  obj_selectedAlbumInfo->SetActive(row != nullptr);
-  label_selectedAlbum->SetPlainText(row ? row->s_title : kNoChoiceTitle);
-  img_selectedAlbumIcon->SetUrl(row ? row->s_thumbURL : "");
+  try {
+    const auto* row = Row(i_selectedSndIndex);
+    obj_defaultAlbumInfo->SetActive(!row);
+    obj_selectedAlbumInfo->SetActive(row != nullptr);
+    label_selectedAlbum->SetPlainText(row ? row->s_title : kNoChoiceTitle);
+    img_selectedAlbumIcon->SetUrl(row ? row->s_thumbURL : "");
+  } catch (const std::exception& error) {
+    ShowMakerNotice(error.what());
+  }
 }
 
 void UIMakeVideo_popupSelectSnd::DispProgressIcon() {
