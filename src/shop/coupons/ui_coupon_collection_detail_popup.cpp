@@ -60,6 +60,7 @@ Routine UICouponCollectionDetailPopUp::SetPieceImg() {
   for (const auto& piece : pieces) {
     const Ref<UrlPicture> image = PieceImage(piece.id);
     if (!image) continue;
+    // Shown as well as hidden: a held piece whose place an unheld one of the same id hid before it would stay hidden.
     image->Object()->SetActive(piece.aquired != 0);
     // An empty address never brings a picture: waiting on it would keep the later pieces from theirs.
     if (piece.aquired == 0 || piece.thumbnail.empty()) continue;

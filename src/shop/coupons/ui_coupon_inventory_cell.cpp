@@ -23,12 +23,13 @@ void UICouponInventoryCell::Awake() {
   _itemTitleText = Child<Text>("ItemTitle_Text");
   _itemPeriodText = Child<Text>("ItemPeriod_Text");
   _couponGetBtn = Child<Button>("CouponGet_Btn");
-  _activePanel = Child(GET_BUTTON_ACTIVE_PANEL);
-  _inactivePanel = Child(GET_BUTTON_INACTIVE_PANEL);
   _couponGetImg = Child<Image>("CouponGet_Img");
   for (const GetButtonType type : {GetButtonType::Active, GetButtonType::Inactive}) {
+    const bool active = type == GetButtonType::Active;
+    _getCouponButtonPanelArray[static_cast<size_t>(type)] =
+        Child(active ? GET_BUTTON_ACTIVE_PANEL : GET_BUTTON_INACTIVE_PANEL);
     _getCouponButtonSpriteArray[static_cast<size_t>(type)] =
-        SpriteLoaderManager::GetSprite(kButtonSheet, ".png", type == GetButtonType::Active ? "btn_box1" : "btn_box2");
+        SpriteLoaderManager::GetSprite(kButtonSheet, ".png", active ? "btn_box1" : "btn_box2");
   }
   _couponGetBtn->OnClick.Add(this, &UICouponInventoryCell::ClickCouponGetButton);
 }
@@ -48,10 +49,9 @@ void UICouponInventoryCell::ReleaseDownload() { _itemRawImg->Clear(); }
 
 void UICouponInventoryCell::SetCouponGetButton() {
   const bool unused = _couponData.used == COUPON_NO_USE;
-  _activePanel->SetActive(unused);
-  _inactivePanel->SetActive(!unused);
-  _couponGetImg->SetSprite(
-      _getCouponButtonSpriteArray[static_cast<size_t>(unused ? GetButtonType::Active : GetButtonType::Inactive)]);
+  const auto shown = static_cast<size_t>(unused ? GetButtonType::Active : GetButtonType::Inactive);
+  for (size_t i = 0; i < _getCouponButtonPanelArray.size(); ++i) _getCouponButtonPanelArray[i]->SetActive(i == shown);
+  _couponGetImg->SetSprite(_getCouponButtonSpriteArray[shown]);
   _couponGetBtn->SetInteractable(unused);
 }
 

@@ -40,8 +40,7 @@ class UICouponInventoryCell final : public UIBase {
   Ref<Text> _itemTitleText;
   Ref<Text> _itemPeriodText;
   Ref<Button> _couponGetBtn;
-  Ref<SceneObject> _activePanel;
-  Ref<SceneObject> _inactivePanel;
+  std::array<Ref<SceneObject>, static_cast<size_t>(GetButtonType::Max)> _getCouponButtonPanelArray;
   Ref<Image> _couponGetImg;
   std::array<Sprite, static_cast<size_t>(GetButtonType::Max)> _getCouponButtonSpriteArray;
 

@@ -202,6 +202,7 @@ TEST_F(CouponPageTest, AnInventoryButtonShowsWhetherItsCouponCanStillBeUsed) {
     EXPECT_EQ(cell->Object()->Child<Image>("CouponGet_Img")->GetSprite().Name(), unused ? "btn_box1" : "btn_box2");
     EXPECT_EQ(cell->Object()->Child<Button>("CouponGet_Btn")->Interactable(), unused);
     EXPECT_EQ(Shown(cell->Object(), "ActivePanel"), unused);
+    EXPECT_EQ(Shown(cell->Object(), "InactivePanel"), !unused);
   }
 }
 

@@ -159,6 +159,7 @@ double UIHashTagEventBannerScrollData::BannerWidth() const {
 
 int UIHashTagEventBannerScrollData::GetSnapDataIdx() const {
   const int count = _list->Count();
+  // With no banners there is no cell to name, and the wrap below would divide by zero.
   if (count == 0) return -1;
   const int index = _list->IndexAt(_list->ScrollPosition() + _list->ViewLength() * SnapWatchOffset());
   return ((index % count) + count) % count;
