@@ -101,10 +101,10 @@ void BasketBallManager::ReadyNextBall() {
 // The basket.
 
 void BasketBallManager::SpawnBasketPole() {
-  const Vector3 spot = GroundSpot ? GroundSpot->Position() : Vector3{};
-  BbStageState.BasketPole = Basketboard::CreatePole(BbStageState.poleTemplate, spot);
+  BbStageState.BasketPole = Basketboard::CreatePole(BbStageState.poleTemplate);
   const Ref<SceneObject> pole = BbStageState.BasketPole->Object();
   StartRoutine(SetPoleScale(pole));
+  if (GroundSpot) pole->SetPosition(GroundSpot->Position());
   pole->SetRotation(Quaternion::Euler({0, CameraYaw(ArCamera) - 180, 0}));
   if ((_goalInDelegator = pole->Find<TouchDelegatorTrovi>("_GoalInDelegator"))) {
     _triggers.Add(_goalInDelegator->onTrigger, this, &BasketBallManager::GoalInBasketBall);

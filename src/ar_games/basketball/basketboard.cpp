@@ -50,9 +50,10 @@ std::vector<Vector3> Basketboard::RingTriangles(float radius, float tube, int se
   return corners;
 }
 
-Ref<Basketboard> Basketboard::CreatePole(std::string_view path, Vector3 groundSpot) {
+Ref<Basketboard> Basketboard::CreatePole(std::string_view path) {
   const Ref<SceneObject> pole = SceneObject::Instantiate(path);
-  pole->SetPosition(groundSpot);
+  const auto game = BasketBallManager::Instance();
+  if (game && game->GroundSpot) pole->SetPosition(game->GroundSpot->Position());
   return pole->GetComponent<Basketboard>();
 }
 

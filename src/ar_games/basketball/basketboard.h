@@ -25,8 +25,8 @@ class Basketboard final : public Component {
  public:
   // A torus round the y axis, three corners a triangle: the rim's shape.
   static std::vector<Vector3> RingTriangles(float radius, float tube, int segments, int sides);
-  // Made at the ground spot.
-  static Ref<Basketboard> CreatePole(std::string_view path, Vector3 groundSpot);
+  // Made at the field's ground spot.
+  static Ref<Basketboard> CreatePole(std::string_view path);
 
   void PlayTok();
   void PlayGoal(int goalType, int multi);

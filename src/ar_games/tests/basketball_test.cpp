@@ -225,6 +225,9 @@ TEST_F(BasketballFieldTest, TheBasketsSpareEffectsPlayTheirComposersAndItsGuideP
 TEST_F(BasketballFieldTest, ThePoolGrowsOnlyWhenEveryBallIsOutAndTheBasketEndsNearTwiceItsSize) {
   for (int ball = 0; ball < 7; ++ball) game->ReadyNextBall();
   EXPECT_EQ(game->BallPool.size(), 7u);
+  const Ref<Basketboard> made = Basketboard::CreatePole(game->BbStageState.poleTemplate);
+  EXPECT_THAT(made->Object()->Position(), IsNear(game->GroundSpot->Position()));
+  made->Object()->Destroy();
   game->SpawnBasketPole();
   driver.Wait(1);
   EXPECT_NEAR(game->BbStageState.BasketPole->Object()->LocalScale().x, 1.9, 0.01);
