@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 
 #include "core/module.h"
+#include "engine/scene/resources.h"
 #include "platform/files.h"
 #include "support/driver.h"
 #include "support/log_watch.h"
@@ -126,7 +127,12 @@ TEST_F(FileUtilTest, MergesAndComparesXmlDocuments) {
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.2.3"), 0);
   EXPECT_EQ(VersionCompareReturnNum("none", data, "1.1.20"), 1);
   EXPECT_FALSE(VersionCompare("none", folder / "missing.xml", "1"));
-  driver.WaitForText("FileUtil>VersionCompare exception :");
+  driver.WaitForText("FileUtil>VersionCompare exception :There is no version document");
+  // Without a kept copy the built-in document is copied out first; this one names no version.
+  const std::string kept = folder / "kept.xml";
+  EXPECT_EQ(VersionCompareReturnNum("Character/Dokkaebi/anievent", kept, "1"), -1);
+  EXPECT_EQ(Files::ReadText(kept), Resources::LoadText("Character/Dokkaebi/anievent.xml"));
+  driver.WaitForText("FileUtil>VersionCompare exception :The document names no version");
 }
 
 // Only the head of the file is asked for; a missing file or no server at all answers false, with a log line.

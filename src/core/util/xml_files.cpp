@@ -20,6 +20,7 @@ pugi::xml_document ParseXml(const std::string& text) {
 
 std::string LocalVersion(std::string_view resourcePath, const std::string& keptPath) {
   if (!Files::Exists(keptPath)) {
+    // Resources here are found by their file's ending, which the callers' resource paths leave out.
     const auto builtIn = Resources::LoadText(Format("{0}.xml", resourcePath));
     if (!builtIn) throw std::runtime_error("There is no version document");
     FileUtil::WriteFileContent(keptPath, *builtIn);
