@@ -127,6 +127,7 @@ bool ARViewGameManager::InitGame() {
   _ownTrueHeading = CompassHeading();
   PlayerData = Row<PlayerDataTable>(1);
   if (!PlayerData) {
+    // Said and stopped here: every later step of the hunt would read the missing row through null.
     Log::Error("AR hunt: PlayerDataTable has no row 1");
     return false;
   }
