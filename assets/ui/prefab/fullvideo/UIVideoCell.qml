@@ -13,7 +13,9 @@ Panel {
     height: 480
     color: Theme.darkCard
 
+    // The face stands in until the thumbnail comes, or when it never does, so that no cell is an empty box.
     Picture { objectName: "Thumbnail_RawImg"; anchors.fill: parent; fit: "cover"; placeholder: "art/pibbo/face" }
+    // White texts over a bright thumbnail cannot be read without this shade under them.
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 200
@@ -36,6 +38,7 @@ Panel {
             spacing: 4
             Icon { objectName: "Like_Img"; name: "favorite"; size: 28; color: Theme.white }
             Caption { objectName: "LikeCount_Text"; color: Theme.white; lines: 1 }
+            // Without it the comment count is a bare number beside the like count, and no one can tell which is which.
             Icon { name: "chat_bubble"; size: 28; color: Theme.white; Layout.leftMargin: 12 }
             Caption { objectName: "CommentCount_Text"; color: Theme.white; lines: 1 }
         }
