@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
+#include "engine/world/renderer.h"
 #include "net/tables/data_table_manager.h"
 #include "records/tables/battle_tables.h"
 #include "records/tables/shop_tables.h"
@@ -472,6 +473,31 @@ TEST_F(HuntTest, EachKindOfBossSendsItsResultByItsOwnCommand) {
     }
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   }
+}
+
+// The boss's target image names his sprites in any case; an empty name, or one that the sheet lacks, gives the
+// default pair. The aiming frame and the boss's catch and match images show them.
+TEST_F(HuntTest, TheBossTargetImageNamesItsSpritesAndFallsBackToTheDefaultPair) {
+  using enum HuntHandOff::MONSTER_TYPE;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Boss", "boss"}, {"", "default"}, {"Unknown", "default"}};
+  BossMonsterDataTable row = *Row<BossMonsterDataTable>(100000);
+  for (const auto& [target, sprites] : cases) {
+    row.targetimagevame = target;
+    HandOffHunt(Boss, "target-" + target).BossGameData = &row;
+    EnterAnswering(SCENE_GENRE::ArViewBossScene, "AI814", R"({"result": "ok"})");
+    const auto spriteOf = [&](const Ref<SceneObject>& image) {
+      return image->GetComponent<SpriteRenderer>()->GetSprite().Name();
+    };
+    const Ref<HuntScreen> screen = game->Screen();
+    ASSERT_TRUE(screen->MonsterCatchImgObj && screen->MonsterMatchImgObj) << target;
+    EXPECT_EQ(spriteOf(screen->MonsterCatchImgObj), sprites + "_bg") << target;
+    EXPECT_EQ(spriteOf(screen->MonsterMatchImgObj), sprites + "_outline") << target;
+    EXPECT_EQ(screen->CameraCatchImgSpriteRenderer->GetSprite().Name(), sprites + "_bg") << target;
+    game->OnClickBackBtn();
+    app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
+  }
+  CurrentHunt().BossGameData = nullptr;
 }
 
 // A boss that wins plays nothing of its own: the catch goes on to the end at once, and the end, entered again, sends

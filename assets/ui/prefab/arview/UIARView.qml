@@ -227,6 +227,7 @@ Canvas {
         ColumnLayout {
             anchors { fill: parent; margins: Theme.margin }
             spacing: Theme.gap
+            // Says what the figure below is for: the points alone, a bare number, told the player nothing of a reward.
             Label {
                 Layout.fillWidth: true
                 centered: true
