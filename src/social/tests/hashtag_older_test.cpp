@@ -99,6 +99,18 @@ TEST_F(OlderHashtagPages, TheDetailGridPagesWithoutRepeatsOrSkips) {
   EXPECT_EQ(server.Count("AI742"), 2);
 }
 
+// The cells past the last video wait with the loading look for the rows of the next page.
+TEST_F(OlderHashtagPages, CellsPastTheVideosShowTheLoadingLook) {
+  const auto page = ShowDetail(3, DetailPage(3, {50, 49}, More(kCursor)));
+  int past = 0;
+  for (const auto& cell : page->Object()->GetComponentsInChildren<UIHashtagThumbnailPageListItem>(true)) {
+    if (cell->_i_loadIndex() < 2) continue;
+    ++past;
+    EXPECT_TRUE(cell->Object()->Child("img_progressIcon")->ActiveSelf()) << "row " << cell->_i_loadIndex();
+  }
+  EXPECT_GT(past, 0);
+}
+
 // A new tag's first page is asked without the cursor of the tag before, and a first page without page_info leaves no
 // cursor behind to page the new tag with.
 TEST_F(OlderHashtagPages, AFirstPageForgetsThePreviousTagsCursor) {
@@ -406,9 +418,11 @@ TEST_F(OlderHashtagPages, TheVideoListGetsTheTagAndCursorOfWhatOpenedIt) {
   EXPECT_EQ(form["end_cursor"], EscapedCursor(kCursor));
 }
 
-// A found tag's videos take the results' place; tapping the same tag again keeps them.
+// A found tag's videos take the results' place; tapping the same tag again keeps them. The popup is built shown, for
+// its opener shows it at once.
 TEST_F(OlderHashtagPages, AFoundTagShowsItsVideosInTheSearch) {
   const auto search = UIHashtagSearchPopup::GetInstance();
+  EXPECT_TRUE(search->Object()->ActiveSelf());
   search->LaunchPanel(true);
   search->SetSearchInputData("몬스터");
   app->WaitForIdle();
@@ -438,6 +452,31 @@ TEST_F(OlderHashtagPages, TheOlderSearchTrimsItsKeyword) {
   ASSERT_EQ(search->Rows().size(), 1u);
   EXPECT_EQ(search->Rows()[0]->i_mbNo, 5);
   app->WaitFor("1,234,567");
+}
+
+// A reply without `tags` and a reply whose row cannot be read leave the found tags on screen; the second is logged.
+TEST_F(OlderHashtagPages, AnUnusableSearchReplyLeavesTheResultsShown) {
+  const auto search = UIHashtagSearchPopup::GetInstance();
+  search->LaunchPanel(true);
+  server.Reply("AI702", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": "5", "name": "여행", "used_count": "4321"}]})");
+  search->SetSearchInputData("여행");
+  app->WaitForText("4,321");
+
+  server.Reply("AI702", R"({"result": "ok", "result_text": ""})");
+  search->SetSearchInputData("여름");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 2);
+  EXPECT_TRUE(app->SeesText("4,321"));
+
+  server.Reply("AI702", R"({"result": "ok", "result_text": "", "tags": [
+    {"id": "6", "name": "여름", "used_count": "many"}]})");
+  search->SetSearchInputData("여름");
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI702"), 3);
+  EXPECT_TRUE(app->Logged("::HashtagSearchDataCommand Exception :"));
+  EXPECT_TRUE(app->SeesText("4,321"));
+  EXPECT_FALSE(app->Sees("label_emptyResult"));
 }
 
 }  // namespace

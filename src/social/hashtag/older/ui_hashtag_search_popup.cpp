@@ -31,6 +31,7 @@ void HashtagSearchDataCommand::Execute(const Json& jData) {
       a_followings.push_back(std::move(row));
     }
   } catch (const std::exception& error) {
+    // A C++ exception carries no stack trace of where it was thrown, so the line names the error by its message.
     Log::Error(std::string("::HashtagSearchDataCommand Exception :") + error.what());
     return cb_complete(false, nullptr);
   }
@@ -55,8 +56,9 @@ void UIHashtagSearchPopupList::OnClickItem(int i_loadIndex) {
 }
 
 Ref<UIHashtagSearchPopup> UIHashtagSearchPopup::GetInstance() {
+  // Left as made, not hidden: its one opener shows it at once.
   return Quarno::BuildOlderPage<UIHashtagSearchPopup>("prefab_hashtagSearchPopup", "obj_hashtagSearchPopup",
-                                                      POPUP_PROP::IN_POPUP_CANVAS);
+                                                      POPUP_PROP::IN_POPUP_CANVAS, Quarno::BuiltPage::Shown);
 }
 
 void UIHashtagSearchPopup::Init() {

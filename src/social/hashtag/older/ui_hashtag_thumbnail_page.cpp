@@ -56,6 +56,13 @@ std::optional<std::string> UIHashtagThumbnailPageListItem::ThumbUrlOf(const IVie
   return video->s_thumbURL;
 }
 
+// A cell past the rows waits with the loading look for the row the next page brings.
+bool UIHashtagThumbnailPageListItem::LoadImg(int i_loadIndex, bool b_refreshFlag) {
+  if (HashtagThumbItem::LoadImg(i_loadIndex, b_refreshFlag)) return true;
+  if (!IsInLimitedData()) ReadyDataLoading();
+  return false;
+}
+
 void UIHashtagThumbnailPageListItem::ReadyDataLoading() {
   if (imgLoader) imgLoader->ReadyDataLoadingUI();
 }
@@ -140,7 +147,8 @@ void UIHashtagThumbnailPage::LoadHashtagDetailData(bool b_appendData) {
       {.showLabel = true, .preventInteraction = true});
 }
 
-// The request layer has shown its own message for a failure; a failed first page leaves the page hidden.
+// The request layer has shown the failure's text in the message box already: a box of the page's own would stand a
+// second copy over it. A failed first page leaves the page hidden.
 void UIHashtagThumbnailPage::Answered(bool b_appendData, int tagID, bool success, const Json& reply,
                                       const std::string& /*text*/) {
   if (!success) {

@@ -35,6 +35,7 @@ class UIHashtagThumbnailPageList final : public QuarnoViewListUGUI {
 
 class UIHashtagThumbnailPageListItem final : public HashtagThumbItem {
  public:
+  bool LoadImg(int i_loadIndex, bool b_refreshFlag) override;
   void ReadyDataLoading() override;
 
   int i_videoIDX = 0;
