@@ -90,6 +90,17 @@ class Home : public AppTest {
     app->WaitForIdle();
   }
 
+  // Scrolls the video tab to its end until it has asked for its second page, then opens the feed at its first video.
+  std::shared_ptr<UIFullVideoListPopUp::VideosListParam> OpenTheFeedWhileTheNextPageComes() {
+    for (int flick = 0; flick < 40 && VideoTab().CurPage() < 2; ++flick) {
+      app->Drag("Video_List", {0, 700}, 4);
+      app->Wait(0.1);
+    }
+    VideoTab().VideoPlay(0);
+    app->WaitUntil([] { return FindOpenPopup<UIFullVideoListPopUp>() != nullptr; });
+    return FindOpenPopup<UIFullVideoListPopUp>()->VideoListParam();
+  }
+
   void ChooseVideos(std::string_view kind) {
     app->Tap("Video_DropDown");
     app->Tap(kind);
@@ -483,6 +494,27 @@ TEST_F(Home, AFeedOpenedWhileTheNextPageIsOnItsWayGetsThatPage) {
   EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 2"));
 }
 
+// A short page puts the last video in view, so the tab asks for the next page as the page comes; the feed waiting for
+// that page still takes it, and does not ask for it again.
+TEST_F(Home, AFeedWaitingForAShortPageTakesItThoughTheTabAsksOnAtOnce) {
+  StartAtHome();
+  app->Tap("영상");
+  app->WaitForText("퇴근길에 만난 남산 노을 #노을");
+  server.ClearLog();
+  server.Fault("AI762", "patch", 1,
+               Json::Object({{"reply", Json::Parse(R"({"videos": [{"idx": 900, "mb_no": 7, "memo": "짧은 쪽의 영상",
+                                                        "thumb_url": "/short.jpg", "is_like": "false",
+                                                        "user": {"mb_nick": "산책왕"}}]})")},
+                             {"delay_ms", 1500}}));
+  const auto feed = OpenTheFeedWhileTheNextPageComes();
+  app->WaitUntil([this] { return server.Count("AI762") == 2; });
+  app->WaitForIdle();
+  EXPECT_EQ(VideoTab().Videos().size(), 41u);
+  EXPECT_EQ(feed->GetVideoListCount(), 21);
+  EXPECT_EQ(feed->CurPage, 2u);
+  EXPECT_THAT(VideoPagesAskedFor(), ElementsAre("latest 2", "latest 3"));
+}
+
 // Another kind chosen while the next page is on its way shows the list's loading look alone, without the loading
 // row that followed the last video.
 TEST_F(Home, AnotherKindChosenWhileAPageIsOnItsWayDropsTheLoadingRow) {
@@ -510,13 +542,7 @@ TEST_F(Home, AFeedWhoseAwaitedPageIsRefusedAsksNoFurther) {
   app->WaitForText("퇴근길에 만난 남산 노을 #노을");
   server.ClearLog();
   server.Fault("AI762", "result", 1, Json::Object({{"text", "영상을 불러오지 못했습니다."}, {"delay_ms", 1500}}));
-  for (int flick = 0; flick < 40 && VideoTab().CurPage() < 2; ++flick) {
-    app->Drag("Video_List", {0, 700}, 4);
-    app->Wait(0.1);
-  }
-  VideoTab().VideoPlay(0);
-  app->WaitUntil([] { return FindOpenPopup<UIFullVideoListPopUp>() != nullptr; });
-  const auto feed = FindOpenPopup<UIFullVideoListPopUp>()->VideoListParam();
+  const auto feed = OpenTheFeedWhileTheNextPageComes();
   Confirm("영상을 불러오지 못했습니다.");
   EXPECT_FALSE(feed->IsAsking());
   EXPECT_EQ(feed->CurPage, 2u);

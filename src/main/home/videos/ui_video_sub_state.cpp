@@ -101,15 +101,18 @@ void UIVideoSubState::RequestGetBestVideosData(const std::string& dataType) {
   _videos.Request({this, &UIVideoSubState::Stop});
 }
 
+// The feed waiting for this page is taken off first: the list's reload can ask for the next page at once, and asking
+// again would drop the feed's claim on the page that has just come.
 void UIVideoSubState::CompleteGetBestVideosData(const API::GetVideosListResponse& response) {
+  const auto handOn = std::exchange(_handOn, nullptr);
+  _dropHandOn = nullptr;
   _curPage = response.is_page;
   _curTotalCount = response.total_count;
   _totalPage = response.total_page;
   _videoDataList.AddRows(response.videos);
   const Boxes boxes = ShownBoxes();
   for (const auto& video : response.videos) HoldPictures(video, boxes);
-  _dropHandOn = nullptr;
-  std::exchange(_handOn, nullptr)(response);
+  handOn(response);
 }
 
 // A refused page takes its spinner away, and the list stays as it was: a spinner left turning would promise rows that
@@ -224,7 +227,8 @@ void UIVideoSubState::OpenUserProfile(int dataIndex) {
                        false);
 }
 
-// The maker opens in whatever mode was set last; when none could be made (its own notice said why), nothing opens.
+// The maker opens in whatever mode was set last. When none could be made (its own notice said why), nothing opens:
+// opening its empty reference would throw.
 void UIVideoSubState::ShowMakeVideoPopUp() {
   if (const auto maker = UIMakeVideo::GetInstance()) maker->LaunchPanel(true, false);
 }

@@ -5,7 +5,7 @@
 namespace Trovi {
 
 std::string VideoThumbUrl(const std::string& thumbUrl) {
-  // An empty host has no last character to drop: cutting one would throw.
+  // An empty host has no last character to drop, and its size less one would wrap round.
   const std::string& host = GlobalConfig::GetInstance()->VideoURL;
   return (host.empty() ? host : host.substr(0, host.size() - 1)) + thumbUrl;
 }

@@ -211,7 +211,6 @@ void TutorialQUI::LaunchPanel(bool b_showFlag) {
   }
   if (IsCompleteTutorial()) {
     Log::Info("<color=red>이미 튜토리일 실행 했음!</color>");
-    PerRun<Ref<TutorialQUI>>() = nullptr;
     Object()->Destroy();
     return;
   }
