@@ -28,8 +28,7 @@ void QuarnoImageLoaderManager::CancelLoadImage(const std::string& url, const OnC
   const auto found = a_loadQueue.find(PictureKey(url, cover));
   if (found == a_loadQueue.end()) return;
   DOWNLOAD_INFO& entry = found->second;
-  std::erase_if(entry.a_receiverList,
-                [&](const ReceiverInfo& waiting) { return !waiting.cb_func || waiting.cb_func == receiver; });
+  std::erase_if(entry.a_receiverList, [&](const ReceiverInfo& waiting) { return waiting.cb_func == receiver; });
   if (!entry.texture && entry.a_receiverList.empty()) a_loadQueue.erase(found);
 }
 

@@ -45,8 +45,10 @@ class QuarnoImageLoaderManager final : public Component {
 
  private:
   struct DOWNLOAD_INFO {
-    uint64_t created = 0;  // counts up; a hit does not renew it
-    TexturePtr texture;    // null until complete
+    // The order of creation, as a count and not the frame's time: entries made in one frame would tie on a time, and
+    // the earliest of them could not be told. A hit does not renew it.
+    uint64_t created = 0;
+    TexturePtr texture;  // null until complete
     std::shared_ptr<PictureDownload> webRequest;
     std::vector<ReceiverInfo> a_receiverList;
   };

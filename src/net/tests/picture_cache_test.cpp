@@ -353,14 +353,17 @@ TEST_F(PictureCache, TheThumbnailCacheTellsEachAskerOnceInTurnAndForgetsOnlyAFai
 }
 
 // A receiver whose target went without letting go is named in the log when its picture comes; the others still get it.
+// Another asker letting go takes only its own receiver with it.
 TEST_F(PictureCache, TheThumbnailCacheNamesAReceiverThatIsGoneAndTellsTheRest) {
   const auto thumbnails = QuarnoImageLoaderManager::GetInstance();
   std::vector<std::string> heard;
   auto gone = std::make_unique<Hearer>("gone", heard);
-  Hearer kept("kept", heard);
+  Hearer kept("kept", heard), leaving("leaving", heard);
   thumbnails->LoadImage("a", {gone->Handler(), "Heard", "Gone_Cell"});
   thumbnails->LoadImage("a", kept.Handler());
+  thumbnails->LoadImage("a", leaving.Handler());
   gone.reset();
+  thumbnails->CancelLoadImage("a", leaving.Handler());
   Answer("a");
   EXPECT_THAT(heard, ElementsAre("kept:ok"));
   EXPECT_TRUE(app->Logged(
