@@ -494,6 +494,7 @@ TEST_F(HuntTest, TheBossTargetImageNamesItsSpritesAndFallsBackToTheDefaultPair) 
     EXPECT_EQ(spriteOf(screen->MonsterCatchImgObj), sprites + "_bg") << target;
     EXPECT_EQ(spriteOf(screen->MonsterMatchImgObj), sprites + "_outline") << target;
     EXPECT_EQ(screen->CameraCatchImgSpriteRenderer->GetSprite().Name(), sprites + "_bg") << target;
+    app->WaitForIdle();  // the back button does nothing while a request is under way
     game->OnClickBackBtn();
     app->WaitUntil([] { return Scenes::CurrentName() == "MainScene"; }, 20);
   }
