@@ -117,6 +117,7 @@ bool ARViewGameManager::InitGame() {
   ArCamera = camera ? camera->GetComponent<Camera>() : nullptr;
   if (const Ref<SceneObject> ui = SceneObject::FindAnywhere("UICamera")) UiCamera = ui->GetComponent<Camera>();
   if (!ArCamera) {
+    // Said here: the null reference that the placement would throw further on does not say what the scene lacks.
     Log::Error("AR hunt: the scene has no ARCamera");
     return false;
   }
@@ -174,7 +175,6 @@ void ARViewGameManager::OnDestroy() {
 }
 
 void ARViewGameManager::AbandonHunt(const std::string& why) {
-  Time::SetScale(1);
   ShowNotice(why, Action::Unowned([] { ReturnToMap(); }));
 }
 
@@ -269,6 +269,7 @@ Ref<SceneObject> ARViewGameManager::MakeMonster(const std::string& prefabName) {
     return nullptr;
   }
   const std::string path = Format("Character/{0}/{0}", prefabName);
+  // A row naming a figure that the build lacks would otherwise be placed as nothing and read through null.
   if (!Resources::HasTemplate(path)) {
     Log::Error("AR hunt: no monster template " + path);
     return nullptr;
@@ -397,6 +398,7 @@ void ARViewGameManager::SetMonsterInBattle() {
 void ARViewGameManager::CreateEffectPools() {
   const Ref<SceneObject> canvas = _uiARView->Object();
   const Ref<SceneObject> group = canvas ? Util::GetChildObject(canvas, "GradeObjGroup") : nullptr;
+  // Without the group the effects would be made at the scene's root, outside the hunt screen's canvas.
   if (!group) return;
   CreateGradeObjs(group);
   CreateOtherEffects(group);
