@@ -180,7 +180,7 @@ TEST_F(Pay, StoreLogosAreGivenBackWhenThePopupGoes) {
   EXPECT_EQ(refs(), 0);
 }
 
-TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
+TEST_F(Pay, TheOlderBarcodePopupRunsOnFromTheTimeLeftAndChargesACodeEscapedOnce) {
   SignIn();
   UIBarcodePopUp::Open();
   app->WaitForText("12,500 LP");
@@ -191,15 +191,22 @@ TEST_F(Pay, TheOlderBarcodePopupRenewsAtFullTimeAndChargesACodeEscapedOnce) {
   EXPECT_EQ(app->TextOf("Title_Text"), "GS25 전용바코드");
   EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
 
-  // A second barcode asked for while one shows starts at 180 s, not at what the first had left.
+  // A second barcode asked for while one shows goes on from what the first had left; once the barcode is closed, the
+  // next starts at 180 s.
   app->Wait(120);
+  const std::string first = FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber();
   FindOpenPopup<UIBarcodePopUp>()->RequestBarcode(UIBarcodePopUp::BARCODE_TYPE::Common);
-  app->WaitForIdle();
+  app->WaitUntil([&] { return FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber() != first; });
   app->Step();
-  EXPECT_TRUE(app->SeesText("유효시간 : 02 : 59"));
+  EXPECT_TRUE(app->SeesText("유효시간 : 00 : 59"));
   EXPECT_EQ(server.LastRequest("AI606").Value("shop_type"), "1");
   EXPECT_EQ(app->TextOf("Title_Text"), "QRB 통합바코드");
   EXPECT_EQ(BarcodeOnScreen(), FindOpenPopup<UIBarcodePopUp>()->BarcodeNumber());
+  app->Tap("BarcodeClose_Btn");
+  app->Tap("CommonBarcode_Btn");
+  app->WaitUntil([&] { return app->Sees("BarcodePanel"); });
+  app->Step();
+  EXPECT_TRUE(app->SeesText("유효시간 : 02 : 59"));
   app->Tap("BarcodeClose_Btn");
 
   app->Tap("ShowAvailableStore_Btn");

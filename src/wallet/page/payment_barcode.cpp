@@ -38,11 +38,6 @@ std::string PaymentBarcode::TimeLeftText(double secondsLeft) {
   return Format("{0}{1:00} : {2:00}", LIMIT_TIME_TEXT, std::max(minutes, 0), static_cast<int>(std::lround(seconds)));
 }
 
-void BarcodeCountdown::Restart() {
-  _barcodeLimitTime = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
-  _visibleBarcode = true;
-}
-
 void BarcodeCountdown::Stop() {
   _barcodeLimitTime = PaymentBarcode::MAX_BARCODE_ACTIVE_TIME;
   _visibleBarcode = false;

@@ -32,8 +32,6 @@ struct PaymentBarcode {
 // The validity of the barcode shown, counted in real time, so that a paused game clock does not stop it.
 class BarcodeCountdown {
  public:
-  // A new barcode starts at the full time.
-  void Restart();
   // Runs on from the time left.
   void Resume() { _visibleBarcode = true; }
   // Stops, and sets the full time again.

@@ -87,7 +87,9 @@ void UIBarcodePopUp::ChangeBarcodeTitleText(BARCODE_TYPE type) {
 
 void UIBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePaymentBarcodeResponse& response) {
   _barcode = response.barcode;
-  if (!CreateBarcode()) {  // a damaged barcode would otherwise throw, leaving the tap unanswered
+  // A damaged barcode would otherwise throw, leaving the tap unanswered. The panel closes: its title already names the
+  // barcode asked for, and would stand over the one shown before.
+  if (!CreateBarcode()) {
     HideBarcode();
     return ShowNoticeOnTop(PaymentBarcode::DAMAGED_MESSAGE);
   }
@@ -103,11 +105,10 @@ bool UIBarcodePopUp::CreateBarcode() {
   return true;
 }
 
-// Every new barcode has its full three minutes, also one asked for while another is shown: on the old one's time a
-// fresh barcode would be called expired while the server still takes it.
+// The countdown runs on from the time left, which closing the barcode and its expiry each set to three minutes.
 void UIBarcodePopUp::ShowBarcode() {
   _barcodePanel->SetActive(true);
-  _countdown.Restart();
+  _countdown.Resume();
 }
 
 void UIBarcodePopUp::HideBarcode() {

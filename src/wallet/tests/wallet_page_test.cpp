@@ -97,13 +97,18 @@ TEST(PaymentBarcode, TheTimeLeftShowsWholeMinutesAndSeconds) {
   for (const auto& [left, shown] : cases) EXPECT_EQ(PaymentBarcode::TimeLeftText(left), "유효시간 : " + shown) << left;
 }
 
-TEST(PaymentBarcode, EveryNewBarcodeHasItsFullTimeAndExpiryStopsTheCount) {
+// A barcode that comes runs on from the time left; only a stop or an expiry gives the full time again.
+TEST(PaymentBarcode, TheCountRunsOnFromTheTimeLeftAndExpiryStopsIt) {
   BarcodeCountdown countdown;
   EXPECT_FALSE(countdown.Tick(1));
-  countdown.Restart();
-  EXPECT_FALSE(countdown.Tick(150));
-  countdown.Restart();
   EXPECT_DOUBLE_EQ(countdown.SecondsLeft(), 180);
+  countdown.Resume();
+  EXPECT_FALSE(countdown.Tick(150));
+  countdown.Resume();
+  EXPECT_DOUBLE_EQ(countdown.SecondsLeft(), 30);
+  countdown.Stop();
+  EXPECT_DOUBLE_EQ(countdown.SecondsLeft(), 180);
+  countdown.Resume();
   EXPECT_FALSE(countdown.Tick(179.5));
   EXPECT_TRUE(countdown.Tick(0.5));
   EXPECT_FALSE(countdown.IsRunning());
