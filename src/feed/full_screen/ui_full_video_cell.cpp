@@ -2,9 +2,11 @@
 
 #include "api/video_action.h"
 #include "core/config/global_config.h"
+#include "core/path_manager.h"
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
+#include "core/sprite_loader_manager.h"
 #include "core/util/image_util.h"
 #include "core/util/util.h"
 #include "engine/base/enum_name.h"
@@ -37,6 +39,8 @@ bool IsWebAddress(const std::string& url) {
   const std::string lower = ToLower(url.substr(0, 8));
   return lower.starts_with("http://") || lower.starts_with("https://");
 }
+
+const std::string kCellSheet = PathManager::UI_ATLAS_NEW_PATH + "UIFullVideoCell/UIFullVideoCell";
 
 uint64_t MemberNumber() { return ParseInt<uint64_t>(PlayerInfo::GetInstnace()->_s_no()).value_or(0); }
 
@@ -157,8 +161,10 @@ void UIFullVideoCell::ShowCounts() {
   Child<Text>("Share_Img/Count_Text")->SetPlainText(Util::NumberSymbol(data.share_cnt));
 }
 
-// The comment button's picture is the template's own icon, so it is not set again here.
+// An item of the kit is one widget, so the comment button's picture lies inside it.
 void UIFullVideoCell::ShowCommentFlag(bool allowed) {
+  Child<Image>("Message_Img/Message_Icon")
+      ->SetSprite(SpriteLoaderManager::GetSprite(kCellSheet, ".png", "ico_comment"));
   _commentOpen->SetActive(allowed);
   _commentClose->SetActive(!allowed);
 }
@@ -330,7 +336,7 @@ void UIFullVideoCell::ChangeLike(const FeedVideoPtr& video, bool like) {
   data.is_like = Flag(like);
   if (like) {
     ++data.like_cnt;
-  } else if (data.like_cnt > 0) {
+  } else if (data.like_cnt > 0) {  // the count is unsigned: a stale 0 would wrap round to a huge figure
     --data.like_cnt;
   }
   if (!IsShowing(video)) return;
@@ -341,8 +347,9 @@ void UIFullVideoCell::ChangeLike(const FeedVideoPtr& video, bool like) {
 
 // ---- The other buttons
 
-// Nothing opens over another member's profile that is open already. The feed pauses under any covering popup and
-// resumes once when the last one closes, so the cell itself neither pauses nor resumes for it.
+// Nothing opens over another member's profile that is open already. The cell sets no hide callback to play again: the
+// feed already starts the video at rest when its last covering popup closes, and a second start from here would count
+// a second view of it, and play it with sound under a covering popup still open.
 void UIFullVideoCell::ProfileClick() {
   if (!_data || _data->data.mb_no == MemberNumber()) return;
   if (const auto manager = UIPopupManager::Instance()) {
@@ -351,6 +358,7 @@ void UIFullVideoCell::ProfileClick() {
     }
   }
   UIProfilePopUp::Open(_data->data.mb_no, UIProfilePopUp::UserType::Other, true);
+  SoundEnable(false);
 }
 
 void UIFullVideoCell::CommentClick() {

@@ -226,10 +226,14 @@ TEST_F(FullScreen, RefusedSwitchesOfAnOwnVideoAreTakenBack) {
   EXPECT_EQ(cacheEdits, 0);  // the video list cache hears of likes, comment counts and follows only
 }
 
-// Comments switched off on the member's own video: "N" goes out, the record keeps "false" and the comments stay shut.
+// Comments switched off on the member's own video: "N" goes out, the record keeps "false", the comment button keeps its
+// picture under the blocked mark and the comments stay shut.
 TEST_F(FullScreen, CommentsSwitchedOffOnAnOwnVideoStayOff) {
   const auto feed = OpenFeed(2, 0, 1, true);
   const auto cell = CellAtRest(feed);
+  const auto icon = [&] { return cell->Child<Image>("Message_Img/Message_Icon")->GetSprite().Name(); };
+  EXPECT_EQ(icon(), "ico_comment");
+  EXPECT_FALSE(app->Sees("Comment_Close"));
   server.Reply("AI750", kOk);
   app->Tap("Comment_Secret_Toggle");
   app->WaitForIdle();
@@ -237,6 +241,8 @@ TEST_F(FullScreen, CommentsSwitchedOffOnAnOwnVideoStayOff) {
   EXPECT_EQ(server.LastRequest("AI750").Value("video_idx"), "1000");
   EXPECT_EQ(cell->Data()->data.comment_flag, "false");
   EXPECT_FALSE(cell->Child<Toggle>("Comment_Secret_Toggle")->IsOn());
+  EXPECT_TRUE(app->Sees("Comment_Close"));
+  EXPECT_EQ(icon(), "ico_comment");
   app->Tap("Message_Img");
   Confirm(UIFullVideoCell::kCommentsClosedNotice);
   EXPECT_TRUE(UIPopupManager::Instance()->GetOpenPopUpList<UICommentPopUp>().empty());
@@ -442,11 +448,17 @@ TEST_F(FullScreen, TheUploadersImageOpensOneProfileOfAnotherMember) {
   app->Tap("Profile_Btn");
   app->WaitForIdle();
   ASSERT_EQ(profiles(), 1u);
+  EXPECT_FALSE(cell->IsVideoEnabled());
   cell->ProfileClick();
   app->WaitForIdle();
   EXPECT_EQ(profiles(), 1u);
 
+  // Closed, the profile gives the video back once: one more view, not one from the feed and one from the cell.
+  const int views = server.Count("AI736");
   HidePopup<UIProfilePopUp>();
+  app->WaitForIdle();
+  EXPECT_TRUE(cell->IsVideoEnabled());
+  EXPECT_EQ(server.Count("AI736"), views + 1);
   cell->Data()->data.mb_no = Me();
   cell->ProfileClick();
   app->WaitForIdle();

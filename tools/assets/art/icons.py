@@ -54,6 +54,14 @@ def _main_buttons():
     return sprites
 
 
+def _comment_bubble():
+    """The full-screen feed's comment button: a white speech bubble that reads over any video."""
+    bubble = rect(-100, -84, 200, 148, 64, WHITE) + soft("M-52 40L-76 100L4 56Z", WHITE, 16)
+    dots = "".join(circle(x, -10, 15, SLATE.dark) for x in (-46, 0, 46))
+    return at(0, 4, soft("M-52 40L-76 100L4 56Z", SLATE.dark, 28), rect(-100, -84, 200, 148, 64, SLATE.dark),
+              opacity=0.35) + bubble + dots
+
+
 def _folders():
     return {
         "art/coins": {name: things.coin(*look) for name, look in _COINS.items()},
@@ -108,6 +116,7 @@ def _folders():
             "ico_fail": _with_badge(things.coin("Q", SILVER), RED, "M-16-16L16 16M16-16L-16 16"),
         },
         "ui/atlas_new/uiarviewbossresultpopup/UIARViewBossResultPopUp": _trend_arrows("ico_arrowStay"),
+        "ui/atlas_new/uifullvideocell/UIFullVideoCell": {"ico_comment": _comment_bubble()},
         "ui/atlas/uihistroyleafletpointpopup/UIHistroyLeafletPointPopUp": {
             "get": _with_badge(things.coin(), MINT, "M-20 0H20M0-20V20"),
             "use": _with_badge(things.coin(), RED, "M-20 0H20"),

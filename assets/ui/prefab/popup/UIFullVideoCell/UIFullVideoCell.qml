@@ -121,8 +121,21 @@ Item {
             implicitWidth: 104
             implicitHeight: 120
 
-            Icon { objectName: "Comment_Open"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "chat_bubble"; size: 64; color: Theme.white }
-            Icon { objectName: "Comment_Close"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; name: "speaker_notes_off"; size: 64; color: Theme.white; visible: false }
+            // The button's picture, which the code takes from the cell's sprite sheet.
+            Picture { objectName: "Message_Icon"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: 72; height: 72 }
+            // Open comments need no mark of their own: the bubble alone says so.
+            Item { objectName: "Comment_Open" }
+            Rectangle {
+                objectName: "Comment_Close"
+                anchors { top: parent.top; topMargin: 36; right: parent.right; rightMargin: 4 }
+                width: 40
+                height: 40
+                radius: 20
+                color: Theme.danger
+                visible: false
+
+                Icon { anchors.centerIn: parent; name: "block"; size: 28; color: Theme.white }
+            }
             Label { objectName: "Count_Text"; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.captionSize; bold: true; color: Theme.white }
         }
         TapArea {
