@@ -71,6 +71,18 @@ TEST_F(QuizTutorialTest, AWrongAnswerIsRetriedAndTheLastRightOneClaimsTheRewardO
   EXPECT_TRUE(TutorialQUI::IsCompleteTutorial());
 }
 
+// The last right answer stays within reach under its panel while the result is on its way.
+TEST_F(QuizTutorialTest, TappingTheLastAnswerAgainClaimsTheRewardOnce) {
+  Launch();
+  AnswerAllRight();
+  ASSERT_TRUE(app->CanTap("Question_3/Answer_3"));
+  app->Tap("Question_3/Answer_3");
+  WaitForResult();
+  app->Wait(TutorialQUI::kResultDelay);
+  app->WaitForIdle();
+  EXPECT_EQ(server.Count("AI112"), 1);
+}
+
 TEST_F(QuizTutorialTest, AnOverlapAnswerCountsAsDoneAndAnotherFailureDoesNot) {
   for (const auto& [result, done] : {std::pair{"overlap", true}, {"error", false}}) {
     TutorialQUI::ResetCompleteTutorialData();

@@ -274,6 +274,8 @@ void TutorialQUI::OnAnswer(int i_selectedAnswer) {
 
 void TutorialQUI::CompleteQuestion() {
   correctPanel->CompleteQuestion();
+  // Its answers stay within reach during the wait, and a second tap would ask for the reward twice.
+  activeQuestionPanel->OnClickAnswer.RemoveAll(this);
   After(kResultDelay, {this, &TutorialQUI::ShowResult});
 }
 
