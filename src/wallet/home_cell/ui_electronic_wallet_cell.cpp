@@ -1,12 +1,14 @@
 #include "wallet/home_cell/ui_electronic_wallet_cell.h"
 
+#include <tuple>
+#include <utility>
+
 #include "core/player/player_info.h"
 #include "core/popup/notices.h"
 #include "core/popup/ui_popup_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "wallet/page/ui_wallet_info_popup.h"
 #include "wallet/wizards/exchange/ui_wallet_lp_exchange_popup.h"
 #include "wallet/wizards/otp/ui_wallet_otp_setting_popup.h"
 #include "wallet/wizards/withdraw/ui_wallet_withdraw_popup.h"
@@ -20,9 +22,23 @@ using STATUS_TYPE = API::GetWalletListResponse::STATUS_TYPE;
 
 void UIElectronicWalletCell::Awake() {
   _icon = Child<RawImage>("Icon_Img");
-  Child<Button>("Wallet_Btn")->OnClick.Add(this, &UIElectronicWalletCell::WalletClick);
-  Child<Button>("Transfer_Btn")->OnClick.Add(this, &UIElectronicWalletCell::TransferClick);
-  Child<Button>("Exchange_Btn")->OnClick.Add(this, &UIElectronicWalletCell::ExchangeClick);
+  using Click = void (UIElectronicWalletCell::*)();
+  const std::tuple<Ref<Button>*, const char*, Click> buttons[] = {
+      {&_walletBtn, "Wallet_Btn", &UIElectronicWalletCell::WalletClick},
+      {&_transferBtn, "Transfer_Btn", &UIElectronicWalletCell::TransferClick},
+      {&_exchangeBtn, "Exchange_Btn", &UIElectronicWalletCell::ExchangeClick}};
+  for (const auto& [button, name, click] : buttons) {
+    *button = Child<Button>(name);
+    (*button)->OnClick.Add(this, click);
+  }
+  const std::pair<Ref<Text>*, const char*> texts[] = {{&_korTitle, "KorTitle_Text"},
+                                                      {&_engTitle, "EngTitle_Text"},
+                                                      {&_tokenSymbolBig, "TokenSymbolBig_Text"},
+                                                      {&_tokenCount, "TokenCount_Text"},
+                                                      {&_tokenSymbolQuote, "TokenSymbolQuote_Text"},
+                                                      {&_priceText, "Price_Text"},
+                                                      {&_syncTimeText, "SyncTime_Text"}};
+  for (const auto& [text, name] : texts) *text = Child<Text>(name);
 }
 
 // Every text as the server sent it.
@@ -32,22 +48,27 @@ void UIElectronicWalletCell::SetData(WalletListState& walletListState, const Wal
   _walletData = data;
   SetTexture(std::move(icon));
   const auto& token = data.token_list;
-  Child<Text>("KorTitle_Text")->SetPlainText(token.symbol_name_kr);
-  Child<Text>("EngTitle_Text")->SetPlainText(token.symbol_name_en);
-  Child<Text>("TokenSymbolBig_Text")->SetPlainText(token.token_name);
-  Child<Text>("TokenCount_Text")->SetPlainText(token.token_count);
-  Child<Text>("TokenSymbolQuote_Text")->SetPlainText(token.token_name);
-  Child<Text>("Price_Text")->SetPlainText(data.market_price.current);
-  Child<Text>("SyncTime_Text")->SetPlainText(syncTime);
+  _korTitle->SetPlainText(token.symbol_name_kr);
+  _engTitle->SetPlainText(token.symbol_name_en);
+  _tokenSymbolBig->SetPlainText(token.token_name);
+  _tokenCount->SetPlainText(token.token_count);
+  _tokenSymbolQuote->SetPlainText(token.token_name);
+  _priceText->SetPlainText(data.market_price.current);
+  _syncTimeText->SetPlainText(syncTime);
 }
 
 void UIElectronicWalletCell::SetTexture(TexturePtr texture) { _icon->SetTexture(std::move(texture)); }
 
+// A scene without a popup manager opens nothing, and a callback set on that nothing would throw.
+template <class T>
+void UIElectronicWalletCell::RefreshOnClose(Ref<T> popup) {
+  if (popup) popup->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
+}
+
 void UIElectronicWalletCell::WalletClick() {
   const auto& token = _walletData.token_list;
-  const auto popup =
-      UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url);
-  if (popup) popup->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
+  RefreshOnClose(
+      UIWalletInfoPopUp::Open(token.token_name, static_cast<STATUS_TYPE>(_walletData.status), token.kakao_url));
 }
 
 void UIElectronicWalletCell::TransferClick() {
@@ -64,7 +85,7 @@ void UIElectronicWalletCell::TransferClick() {
   param.WithDrawCommisionSymbol = token.withdraw_commission_symbol;
   param.WithDrawCommision = token.withdraw_commission;
   param.MinimumWithDrawAmount = token.minimum_withdraw_amount;
-  ShowPopup<UIWalletWithDrawPopUp>(param)->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
+  RefreshOnClose(ShowPopup<UIWalletWithDrawPopUp>(param));
 }
 
 void UIElectronicWalletCell::ExchangeClick() {
@@ -72,7 +93,7 @@ void UIElectronicWalletCell::ExchangeClick() {
     return;
   auto& param = UIWalletLPExChangePopUp::Param();
   param.Symbol = _walletData.token_list.token_name;
-  ShowPopup<UIWalletLPExChangePopUp>(param)->HideCallBack = {this, &UIElectronicWalletCell::HideMsg};
+  RefreshOnClose(ShowPopup<UIWalletLPExChangePopUp>(param));
 }
 
 void UIElectronicWalletCell::HideMsg() {

@@ -4,10 +4,13 @@
 
 #include "core/ui_base.h"
 #include "main/home/wallet/ui_electronic_wallet_sub_state.h"
+#include "wallet/page/ui_wallet_info_popup.h"
 
 namespace engine {
+class Button;
 class RawImage;
-}
+class Text;
+}  // namespace engine
 
 namespace Trovi {
 
@@ -17,8 +20,8 @@ class UIElectronicWalletCell final : public UIBase {
   using WalletListState = UIHomePage::UIElectronicWalletSubState::WalletListState;
   using WalletRow = UIHomePage::UIElectronicWalletSubState::WalletData;
 
-  static constexpr char OPT_WARNING_MESSAGE[] =
-      "코인을 TP로 환전 또는 출금하시려면\nOTP를 등록 하셔야 합니다.\nOTP를 등록해 주세요.";
+  // The notice that offers the registration shows this one text, wherever a transfer or an exchange asks for it.
+  static constexpr const char* OPT_WARNING_MESSAGE = UIWalletInfoPopUp::OPT_WARNING_MESSAGE;
   static constexpr char WITHDRAWAL_RESTRICTED[] = "출금 제한 코인 입니다.";
 
   void SetData(WalletListState& walletListState, const WalletRow& data, TexturePtr icon, const std::string& syncTime);
@@ -33,8 +36,20 @@ class UIElectronicWalletCell final : public UIBase {
 
  private:
   void Awake() override;
+  template <class T>
+  void RefreshOnClose(Ref<T> popup);
 
   Ref<RawImage> _icon;
+  Ref<Button> _walletBtn;
+  Ref<Button> _transferBtn;
+  Ref<Button> _exchangeBtn;
+  Ref<Text> _korTitle;
+  Ref<Text> _engTitle;
+  Ref<Text> _tokenSymbolBig;
+  Ref<Text> _tokenCount;
+  Ref<Text> _tokenSymbolQuote;
+  Ref<Text> _priceText;
+  Ref<Text> _syncTimeText;
   Ref<WalletListState> _walletListState;
   WalletRow _walletData;
 };
