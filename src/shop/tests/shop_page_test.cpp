@@ -345,6 +345,25 @@ TEST_F(ShopPage, ACouponSoldOutOrNotForSaleOpensItsDetailAsNotBuyable) {
   EXPECT_EQ(server.Count("AI304"), 0);
 }
 
+// A title that wraps to two lines still leaves both prices inside the coupon's card.
+TEST_F(ShopPage, ATwoLineTitleKeepsBothPricesInsideTheCard) {
+  CouponData wrapped = Coupon(1, 6500);
+  wrapped.title = "딸기 생크림 조각 케이크 두 조각 세트";
+  UseTable({{0, {{.category = "인기", .couponList = {wrapped}}}}});
+  Open();
+  const auto cell = page->Scroller()->CellAt<UIShopCell>(1);
+  ASSERT_TRUE(cell);
+  const auto rectOf = [&](const char* name) { return cell->Child<RectTransform>(name)->ScreenRect(); };
+  const Rect title = rectOf(UIShopCell::ITEM_NAME_TEXT);
+  const Rect card = rectOf("Coupon_Card");
+  ASSERT_GT(title.height, 1.5f * rectOf(UIShopCell::BUY_PRICE_TEXT).height) << "the title wraps";
+  for (const char* price : {UIShopCell::BUY_PRICE_TEXT, UIShopCell::RANDOM_PICK_PRICE_TEXT}) {
+    const Rect text = rectOf(price);
+    EXPECT_GE(text.y, card.y) << price;
+    EXPECT_LE(text.y + text.height, card.y + card.height) << price;
+  }
+}
+
 // A coupon whose picture fails to download keeps its placeholder, while one whose picture arrives shows it.
 TEST_F(ShopPage, ACouponWhosePictureFailsKeepsItsPlaceholder) {
   server.Fault("/pictures/coupon/cake.png", "status", -1, Json::Parse(R"({"status": 404})"));

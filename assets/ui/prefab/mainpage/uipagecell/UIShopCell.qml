@@ -5,9 +5,10 @@ import kit
 // One coupon of the shop: its picture, title, both prices and what is left this month.
 Panel {
     script: "UIShopCell"
-    height: 248
+    height: 272
 
     Card {
+        objectName: "Coupon_Card"
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 8; bottomMargin: 8 }
         padding: 20
 
