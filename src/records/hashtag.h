@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ BOOST_DESCRIBE_STRUCT(RetrieveTagsRequest, (RequestBase), (keyword))
 struct RetrieveTagsResponse : ResponseBase {
   using TagData = HashTagData;
 
-  std::vector<TagData> tags;
+  std::optional<std::vector<TagData>> tags;  // none when the reply carries no list
 };
 BOOST_DESCRIBE_STRUCT(RetrieveTagsResponse, (ResponseBase), (tags))
 

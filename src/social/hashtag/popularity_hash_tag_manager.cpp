@@ -21,7 +21,7 @@ void PopularityHashTagManager::LoadPopularTag() {
 
 void PopularityHashTagManager::CompletePopularVideoTags(const API::PopularVideoTagsResponse& response) {
   _stateType = STATE_TYPE::MAX_TYPE;
-  for (const auto& tag : response.tags) {
+  for (const auto& tag : response.tags.value_or(std::vector<API::PopularVideoTagsResponse::TagData>{})) {
     const std::string id = std::to_string(tag.id);
     if (!Find(id)) {
       _tagIds.push_back(id);

@@ -39,7 +39,7 @@ class SearchObjectBase : public Tracked {
 class HashTagSearchObject final : public SearchObjectBase {
  public:
   struct HashTagSearchParam final : SearchParam {
-    // Spelled as the rest of the app spells it. Empty when the reply has no tags.
+    // Spelled as the rest of the app spells it. None when the reply has no tags.
     std::optional<std::vector<API::RetrieveTagsResponse::TagData>> TagDates;
   };
 

@@ -26,7 +26,7 @@ class HashtagManagers : public AppTest {
     manager->CompleteCallBack.Add(this, [this](SEARCH_TYPE type, const SearchObjectBase::SearchParam& param) {
       ASSERT_EQ(type, SEARCH_TYPE::HASH_TAG_TYPE);
       const auto& found = dynamic_cast<const HashTagSearchObject::HashTagSearchParam&>(param);
-      results.push_back(found.Text + ":" + std::to_string(found.TagDates ? found.TagDates->size() : 0));
+      results.push_back(found.Text + ":" + (found.TagDates ? std::to_string(found.TagDates->size()) : "null"));
     });
     return manager;
   }
@@ -63,6 +63,18 @@ TEST_F(HashtagManagers, ARefusedSearchHandsNothingOn) {
   app->WaitForIdle();
   EXPECT_EQ(server.Count("AI702"), 1);
   EXPECT_TRUE(results.empty());
+}
+
+// A reply that carries no list of tags hands on no list, where one with an empty list hands on an empty one.
+TEST_F(HashtagManagers, AReplyWithoutTagsHandsOnNoList) {
+  const auto search = MakeSearch();
+  server.Reply("AI702", R"({"result": "ok", "result_text": ""})");
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "카페");
+  app->WaitForIdle();
+  server.Reply("AI702", R"({"result": "ok", "result_text": "", "tags": []})");
+  search->Search(SEARCH_TYPE::HASH_TAG_TYPE, "바다");
+  app->WaitForIdle();
+  EXPECT_THAT(results, ElementsAre("카페:null", "바다:0"));
 }
 
 // The manager searches members from the start, with no friend screen shown first.
