@@ -20,7 +20,8 @@ Bytes ToAscii(const Units& units) {
 }
 
 struct Secrets {
-  Bytes a_keyByte = Sha256(ToAscii(DecodeUtf8(Use<Configuration>().Text("request_pass_phrase"))));
+  std::string s_privateKey = Use<Configuration>().Text("request_pass_phrase");
+  Bytes a_keyByte = Sha256(ToAscii(DecodeUtf8(s_privateKey)));
   Bytes a_encryptIV = FromHex(Use<Configuration>().Text("request_iv"));
 };
 

@@ -207,6 +207,44 @@ TEST_F(MotionTest, ATapBouncesOnPressAndTellsTheCell) {
   EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);  // and does not bounce
 }
 
+// Which notice sets off the bounce follows the flags: a hover only with b_hoverElastic, a press or its release as
+// b_pressElastic says, and nothing once touch is off.
+TEST_F(MotionTest, AnElasticScaleBouncesOnTheNoticeItsFlagsName) {
+  const auto tile = Tile("QuarnoElasticScale", kBounce);
+  const auto scale = tile->GetComponent<QuarnoElasticScale>();
+  const auto bouncesOn = [&](auto notice) {
+    scale->StopButtonAni();
+    notice();
+    driver.Wait(1.5);  // half of the default 3 s cycle, where the curve stands at 1.4
+    return tile->LocalScale().x > 1.2f;
+  };
+  EXPECT_FALSE(bouncesOn([&] { scale->OnHover(true); }));
+  scale->b_hoverElastic = true;
+  EXPECT_TRUE(bouncesOn([&] { scale->OnHover(true); }));
+  EXPECT_FALSE(bouncesOn([&] { scale->OnHover(false); }));
+  EXPECT_TRUE(bouncesOn([&] { scale->OnPress(true); }));
+  EXPECT_FALSE(bouncesOn([&] { scale->OnPress(false); }));
+  scale->b_pressElastic = false;
+  EXPECT_TRUE(bouncesOn([&] { scale->OnPress(false); }));
+  EXPECT_FALSE(bouncesOn([&] { scale->OnPress(true); }));
+  scale->b_touchEnabled = false;
+  EXPECT_FALSE(bouncesOn([&] { scale->OnPress(false); }));
+}
+
+// Set off the press, the bounce comes with the click; the other button never sets one off.
+TEST_F(MotionTest, AToolkitBounceOffThePressComesWithTheClick) {
+  const auto tile = Tile("QuarnoElasticScaleUGUI", std::string(kBounce) + "; property bool b_pressElastic: false");
+  const auto bounce = tile->GetComponent<QuarnoElasticScaleUGUI>();
+  bounce->OnClickItem.Add(Note("click"));
+  driver.Drag({225, 450}, {225, 450}, 0, Input::Button::Secondary);
+  driver.Wait(0.4);
+  EXPECT_FLOAT_EQ(tile->LocalScale().x, 1);
+  driver.TapAt({225, 450});
+  driver.Wait(0.4);
+  EXPECT_GT(tile->LocalScale().x, 1.2);  // half of the 0.8 s bounce
+  EXPECT_THAT(heard, ElementsAre("click"));
+}
+
 TEST_F(MotionTest, AnElasticMoveFollowsItsCurvesFromStartToTarget) {
   const auto tile =
       Tile("QuarnoElasticMove",
