@@ -159,6 +159,7 @@ void IAPManager::Send(Command& api, const ReceiptEntry& entry, uint16_t price, c
     api.CompleteMsg = {this, &IAPManager::CompletePurchasePaymentProductApple};
   }
   api.ErrorMsg = {this, &IAPManager::RequestError};
+  // Both stores set their handlers before Request: no reply comes within the frame that sent it, so after is the same.
   api.Request({this, &IAPManager::EndReport});
 }
 
