@@ -62,6 +62,16 @@ TEST_F(Purchases, ExtraDataAndTheCallbackGoWithThePurchaseTheyWereGivenFor) {
   EXPECT_EQ(Unfinished(), 0u);
 }
 
+// The start-up passes again after a logout; the store keeps every product it was first given.
+TEST_F(Purchases, AStoreAlreadyOpenIsNotRegisteredAgain) {
+  IAPManager::Instance()->InitializePurchasing({});
+  IAPManager::Instance()->InitializePurchasing({Row<ProductsDataTable>(kBatteries)->code});
+  app->WaitForIdle();
+  Buy(kBossTicket, "42");
+  EXPECT_THAT(answers, ElementsAre(""));
+  EXPECT_EQ(server.LastRequest("AI755").Value("productCode"), Row<ProductsDataTable>(kBossTicket)->code);
+}
+
 TEST_F(Purchases, TodaysBatteryPurchasesComeFromTheReply) {
   BatteryManager::Instance()->Data().today_battery_buy_count = 0;
   for (const auto& [product, count] : {std::pair{kBasketball, 0}, {kBossTicket, 0}, {kBatteries, 1}}) {
