@@ -61,11 +61,10 @@ void UIBeltListPopUp::OnDisable() {
 }
 
 // Asked through a call of its own: a battery change while an answer is on its way asks again, and the shared command's
-// one completion would take the older answer and drop the newer. A refused call's end takes the list's spinner away.
+// one completion would take the older answer and drop the newer. The command's busy popup is the list's loading look.
 void UIBeltListPopUp::RequestRandomMonsterBeltList() {
-  if (_rows.Rows().empty()) _rows.SetLoading();
   _beltList.CompleteMsg = {this, &UIBeltListPopUp::CompleteRandomMonsterBeltList};
-  _beltList.Request({this, [this] { _rows.StopLoading(); }});
+  _beltList.Request();
 }
 
 // The first entry is the header. An empty belt leaves the header blank and shows the list's empty look.

@@ -112,6 +112,7 @@ void RegisterCollectPage() {
   const Action belt = [] { ShowPopup<UIBeltListPopUp>(); };
   AddToGallery({"map/belt_list", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kBelt}}});
   AddToGallery({"map/belt_list_empty", belt, Stage::SignedIn, 1, {{.command = "AI797", .reply = kNoBelt}}});
+  AddToGallery({"map/belt_list_loading", belt, Stage::SignedIn, 1, {{.command = "AI797", .holdSeconds = 5}}});
   AddToGallery({"map/screen_pins", &ShowScreenPins, Stage::SignedIn, 5});
   AddToGallery({"map/sector_page", &ShowSectors, Stage::SignedIn, 2});
   AddToGallery({"map/sector_page_empty", &ShowSectors, Stage::SignedIn, 1, {NoSectorsAnswer()}});

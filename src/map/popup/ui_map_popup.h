@@ -52,7 +52,8 @@ class UIMapPopUp final : public UIPopupBase {
   void BackClick();
   // Does nothing until the player has been located.
   void SetMapPosition(double lng, double lat);
-  // Buys a respawn of the summoned monsters; `respawned` runs once the server has granted it.
+  // Buys a respawn of the summoned monsters; `respawned` runs once the server has granted it, since a respawn charged
+  // before the grant would cost the player points when the server refuses it.
   void ReqeustRandomMonster(Action respawned);
 
   Ref<platform::MapView> MapView() const { return _mapView; }

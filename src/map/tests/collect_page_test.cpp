@@ -756,6 +756,18 @@ TEST_F(Collect, TheBeltAsksAgainWhenTheBatteriesChangeAndKeepsItsRowsOnARefusal)
   EXPECT_EQ(popup->Child<Text>(UIBeltListPopUp::MONSTER_NAME_TEXT)->Value(), "몽글이");
 }
 
+// While the belt is on its way the busy popup is the one waiting look: the empty list turns no spinner of its own.
+TEST_F(Collect, TheBeltWaitsBehindTheBusyPopupAlone) {
+  server.PatchReply("AI797", R"({"belt_list": [{"monster_name": "몽글이", "lp_string": "10 LP"}]})");
+  server.Delay("AI797", 1000);
+  const auto popup = ShowPopup<UIBeltListPopUp>();
+  app->WaitFor("UIProgressBarPopUp");
+  EXPECT_FALSE(popup->Object()->Find("ListLoading")->ActiveSelf());
+  app->WaitForIdle();
+  EXPECT_EQ(popup->Child<Text>(UIBeltListPopUp::MONSTER_NAME_TEXT)->Value(), "몽글이");
+  EXPECT_FALSE(popup->Object()->Find("ListLoading")->ActiveSelf());
+}
+
 // Page n is the sprite n of the sheet n; the tap after the last page closes the guide and remembers it.
 TEST_F(Collect, TheTutorialShowsAPageATapAndClosesAfterTheLast) {
   const auto popup = ShowPopup<UICollectPageTutorialPopUp>();
