@@ -44,6 +44,7 @@ void UILeafletMallCategoryCell::CategoryData::SetData(uint64_t type) {
   if (!shown) return;
   _categoryText->SetPlainText(names[type]);
   const auto& sprites = DataTableManager::LeafletMallCategoryButtonNameArray;
+  // The sprite names may be fewer than the category names: read past their end, the look-up left the list.
   if (type < sprites.size()) {
     _categoryImg->SetSprite(SpriteLoaderManager::GetSprite(kCategorySheet, ".png", sprites[type]));
   }

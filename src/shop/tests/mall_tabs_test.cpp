@@ -146,6 +146,23 @@ TEST_F(MallTabs, AClosedListNoLongerFollowsTheMember) {
   EXPECT_EQ(points->Value(), before);
 }
 
+// The header groups the balance's thousands and never counts the month's rights below 0; their button explains how
+// they grow and leads on to the levels.
+TEST_F(MallTabs, TheCouponListHeaderShowsBalanceAndRightsAndExplainsThem) {
+  PlayerInfo::GetInstnace()->SetHaveLeafletPoint(1234567);
+  PlayerInfo::GetInstnace()->MyInfo().monthly_buy_coupon_count += 1000;
+  const auto popup = OpenList(1);
+  EXPECT_EQ(popup->Child<Text>("LP_Text")->Value(), "1,234,567LP");
+  EXPECT_EQ(popup->Child<Text>("MonthlyBuyCount_Text")->Value(), "X 0");
+
+  app->Tap("MonthlyBuyCount_BG/Plus_Btn");
+  app->WaitForText(ListPopup::MONTHLY_BUY_COUNT_ERROR);
+  EXPECT_FALSE(app->Sees("UINoticePopUp/No_Btn"));
+  app->Tap("레벨업 안내");
+  app->WaitFor("UIVipInfoPopUp");
+  EXPECT_TRUE(FindOpenPopup<UINoticePopUp>()) << "the notice is not hidden by its button";
+}
+
 // The list opens by buy price; shown again for the category it shows, it keeps its order and only goes back to its
 // first row.
 TEST_F(MallTabs, TheListOpensByPriceAndShownAgainOnlyJumpsToTheTop) {
