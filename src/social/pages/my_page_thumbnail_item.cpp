@@ -172,6 +172,7 @@ void UIMyPageThumbnailListItem::CompleteGetReward(bool success, const Json& repl
     if (i_idx == idx) UpdateRewardState(*record);
     ShowMessageBox(reply["result_text"].AsString());
   } catch (const std::exception& error) {
+    // A C++ exception carries no stack trace, so the line names the error by its message.
     Log::Info(std::string("::Exception UIMyPageThumbnailListItem>CompleteGEtReward ") + error.what());
     ShowMessageBox(kRewardUnapplied);
   }

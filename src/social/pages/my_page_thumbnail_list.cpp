@@ -221,6 +221,7 @@ void UIMyPageThumbnailList::ExecOnClickItem(int i_loadIndex) {
     LaunchVideoList(i_loadIndex);
   } catch (const std::exception& error) {
     ShowMessageBox(kUnplayableVideo);
+    // A C++ exception carries no stack trace, so the line names the error by its message.
     Log::Info(
         Format("::Exception UIMyPageThumbnailList>ExecOnClickItem  i_loadIndex:{0} {1}", i_loadIndex, error.what()));
   }

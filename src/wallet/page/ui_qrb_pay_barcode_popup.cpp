@@ -169,7 +169,7 @@ void UIQRBPayBarcodePopUp::CompleteCreatePaymentBarcode(const API::CreatePayment
     _barcodeNumber.clear();
     _barcodeNumberText->SetPlainText("");
     _barcodeRawImg->SetTexture(nullptr);
-    return ShowNoticeOnTop(PaymentBarcode::DAMAGED_MESSAGE);
+    return ShowNotice(PaymentBarcode::DAMAGED_MESSAGE);
   }
   _barcodeNumber = barcode->number;
   _barcodeNumberText->SetPlainText(_barcodeNumber);

@@ -747,12 +747,21 @@ TEST_F(AppTest, TheGs25BarcodeListsItsStoresAndCountsDownInRealTime) {
   Time::SetScale(1);
 }
 
-// The barcode's expiry and error notices take over a notice that is open already rather than opening a second one.
+// The barcode's expiry, damaged-barcode and error notices take over a notice that is open already rather than opening
+// a second one.
 TEST_F(AppTest, TheBarcodeNoticesTakeOverAnOpenNotice) {
   SignIn();
   ShowPopup<UIQRBPayBarcodePopUp>({.CardType = 0});
   app->WaitForText("유효시간 : 02 : 59");
   const auto notices = [] { return UIPopupManager::Instance()->GetOpenPopUpCount<UINoticePopUp>(); };
+  ShowPopup<UINoticePopUp>({.Message = "참고"});
+  server.PatchReply("AI606", R"({"barcode": "bm90IGEgc2VhbGVkIG51bWJlcg=="})");
+  FindOpenPopup<UIQRBPayBarcodePopUp>()->RefreshBarcode();
+  app->WaitForText("바코드를 읽지 못했습니다.\n잠시 후 다시 시도해 주세요.");
+  EXPECT_EQ(notices(), 1);
+
+  FindOpenPopup<UIQRBPayBarcodePopUp>()->RefreshBarcode();
+  app->WaitForText("유효시간 : 02 : 59");
   ShowPopup<UINoticePopUp>({.Message = "참고"});
   app->Wait(181);
   app->WaitForText(UIQRBPayBarcodePopUp::BARCODE_LIMIT_WARNING_MESSAGE);
