@@ -192,7 +192,8 @@ void UIFullVideoListPopUp::InitDoubleClick() {
   _clicked = 0;
 }
 
-// The list's own spinner while its first page is on its way, and its empty look once none came.
+// The list's own spinner while its first page is on its way, and its empty look once none came: without them a feed
+// with no video yet is a blank black screen.
 void UIFullVideoListPopUp::ShowLooks() {
   const bool none = _videoListParam->GetVideoListCount() == 0;
   const RecyclingList::Looks looks{.loading = none && _videoListParam->IsAsking(),

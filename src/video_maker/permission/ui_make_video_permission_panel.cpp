@@ -64,6 +64,8 @@ void UIMakeVideo_permissionPanel::CheckMicrophone() {
 void UIMakeVideo_permissionPanel::CheckedMicrophone(Answer /*answer*/) {
   AfterCheckPermission();
   const Callback<void(bool)> checked = std::exchange(_checked, nullptr);
+  // Both are read afresh, the camera too: a camera allowed while the microphone was asked would otherwise show the
+  // panel with both allowed and neither button pressable.
   if (checked) checked(HasAllPermission());
 }
 
@@ -78,7 +80,8 @@ void UIMakeVideo_permissionPanel::AddEvent() {
   }
   if (btn_next) {
     btn_next->OnClick.Add(this, [this] {
-      // Only with both allowed: the record panel cannot work without them.
+      // Only with both allowed: the record panel has no way back here, so forward without them would leave the
+      // player with no camera picture or sound and nothing left that asks for them.
       if (HasAllPermission()) {
         OnClickNextBtn();
       } else {

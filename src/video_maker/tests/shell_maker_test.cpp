@@ -363,6 +363,26 @@ TEST_F(MakerShellTest, ARefusalFromAButtonOffersThePhonesSettingsWhereBothCanBeA
   EXPECT_THAT(states, ElementsAre(State::PERMISSION_CHECK, State::RECORD_VIDEO));
 }
 
+// The camera is refused in its dialog, then allowed in the phone's settings while the microphone's dialog is open: the
+// check ends on what both are now, and the maker goes on to record.
+TEST_F(MakerShellTest, ACameraAllowedWhileTheMicrophoneIsAskedCountsAtTheCheckEnd) {
+  using platform::Permissions;
+  auto& permissions = *phone.permissions;
+  for (const auto name : {Permissions::kCamera, Permissions::kMicrophone}) {
+    permissions.answers[std::string(name)] = Answer::Denied;
+  }
+  permissions.holds = true;
+  Open();
+  permissions.AnswerHeld();
+  permissions.holds = true;
+  driver.Step(2);
+  ASSERT_EQ(permissions.asked[std::string(Permissions::kMicrophone)], 1);
+  permissions.answers.clear();
+  permissions.AnswerHeld();
+  driver.Step(3);
+  EXPECT_THAT(states, ElementsAre(State::RECORD_VIDEO));
+}
+
 // The player closes the maker while the phone still asks: a refusal that comes after offers nothing over the screen
 // below.
 TEST_F(MakerShellTest, AButtonsAnswerAfterTheMakerClosedAsksNothing) {
