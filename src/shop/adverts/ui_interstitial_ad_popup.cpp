@@ -9,6 +9,7 @@ namespace Trovi {
 void UIInterstitialADPopUp::Show(const UIInterstitialADPopUpParam& parameter) {
   UIPopupBase::Show();
   Text = Child("Text");
+  // Set before the manager is asked: with no manager the popup ends at once, and an exit advert must still quit.
   _exitApplication = parameter.ExitApplication;
   const Ref<AdNetworkManager> adverts = AdNetworkManager::Instance();
   // With no manager in the scene nothing would ever answer, and the popup cannot be closed by the back key.
