@@ -82,7 +82,7 @@ void DoubleTouchDetect::Update() {
 
 void TouchDelegatorTrovi::Awake() {
   m_touchCollider = Object()->GetComponent<Collider>();
-  if (!m_touchCollider) return;
+  if (!m_touchCollider) return;  // a template that gives it no collider would crash here; it relays nothing instead
   m_touchCollider->TriggerEntered.Add(this, &TouchDelegatorTrovi::TriggerEntered);
   m_touchCollider->CollisionEntered.Add(this, &TouchDelegatorTrovi::CollisionEntered);
 }

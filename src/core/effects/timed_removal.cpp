@@ -13,6 +13,7 @@ Routine MonoExtension::DelayRoutine(Ref<Component>, double time, Action onDelayE
 
 void SelfInactive::Awake() {
   const auto particles = Object()->GetComponent<ParticleSystem>();
+  // Without a particle system the duration was read through nothing, a crash; such an object hides at once.
   _particleDuration = (particles ? particles->Duration() : 0) - 0.05f;
 }
 

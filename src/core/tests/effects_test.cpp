@@ -274,6 +274,15 @@ TEST_F(EffectsTest, ObjectsHideAndGoOnTheirTimers) {
   EXPECT_FALSE(canvas->Find("HiddenLater"));
 }
 
+TEST_F(EffectsTest, ARelayOrTimerWithoutItsPartDoesNotBreakTheScreen) {
+  const auto canvas = driver.Show(R"(Group {
+      Item { objectName: "Relay"; property string script: "TouchDelegatorTrovi" }
+      Item { objectName: "Bare"; property string script: "SelfInactive" }
+    })");
+  driver.WaitUntil([&] { return !canvas->Child("Bare")->ActiveSelf(); }, 2);
+  EXPECT_TRUE(canvas->Child("Relay")->ActiveSelf());
+}
+
 TEST_F(EffectsTest, ARowHandsItsDragsToTheListAroundIt) {
   const auto page = driver.Show(R"(Canvas {
       Scroll {
