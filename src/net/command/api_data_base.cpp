@@ -152,6 +152,7 @@ void ApiDataBase::Unreadable(const CallReplies* replies, const Action& failed) {
   Abort(replies);
   // An app log is mostly the report of an answer like this one, of which the player has been told.
   if (IsOrder()) {
+    // Quitting would hide whether an order the server took went through: the player checks its outcome instead.
     NotifyUnlessRecording(OrderUnsureNotice(), nullptr);
   } else if (_info.type != API_TYPE::SaveAppLog) {
     NotifyUnlessRecording(kBadAnswer, &Quit);

@@ -54,6 +54,7 @@ HttpRequest TroviWebNet::ExchangeOf(const WebNetDataBase& request) {
 void TroviWebNet::OnExchangeEnded(const HttpResponse& response) {
   if (response.Ok() || !_requestList.front()->ErrorCallback || !RetryRequest(response)) {
     // It keeps its place meanwhile, so what its handlers send waits, and goes out with the session they leave.
+    // Guarded: a handler that throws would leave its request at the front and stall every later command.
     Guarded([&] { Deliver(*_requestList.front(), response); });
     _requestList.pop_front();
     _retryCount = 0;
