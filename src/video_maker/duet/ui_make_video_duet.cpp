@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/media/frame_renderer.h"
 #include "engine/media/media_player.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -144,6 +145,7 @@ void UIMakeVideo_duet::SetInitStage() {
     const FramesInMemory inMemory;
     videoPlayer->OpenVideoFile(url, UIVideoPlayer::SOURCE_PATH_TYPE::REMOTE_URL, &settings);
   }
+  // A duet standing without a maker has no object to run the download on: starting it would dereference nothing.
   if (!_downloadRunner) return Log::Warning("UIMakeVideo_duet>SetInitStage: no object to run the download on");
   _downloadRunner->StartRoutine(LoadRemoteVideo(url, {this, &UIMakeVideo_duet::OnCompleteDownloadRemoveVideo}));
 }
@@ -178,6 +180,7 @@ Routine UIMakeVideo_duet::LoadRemoteVideo(std::string url, MergeReady completion
     co_return;
   }
   completion(true, s_downloadedLocalVideoURL);
+  Resources::UnloadUnusedAssets();
 }
 
 void UIMakeVideo_duet::OnCompleteDownloadRemoveVideo(bool b_success, std::string path) {
