@@ -70,7 +70,7 @@ class HeartTest : public AppTest {
  protected:
   void SetUp() override { SignIn(); }
 
-  void Status(int held, int chargingTime = 1800, const char* free = "false") {
+  void Status(int64_t held, int chargingTime = 1800, const char* free = "false") {
     server.Reply("AI211", Format(R"({{"result": "ok", "result_text": "", "battery_quantity": {0}, "charging_time": {1},
                                      "event_flag": "{2}", "total_charge_time": 0, "today_battery_buy_count": 0}})",
                                  held, chargingTime, free));
@@ -133,12 +133,17 @@ TEST_F(HeartTest, TheGaugeAndTheBatteryManagerEachHaveTheirStatusWhenBothWait) {
   EXPECT_EQ(hearts->_i_haveHeartCnt(), static_cast<int>(batteries->Data().battery_quantity));
 }
 
+// The largest count the server can send stays a count above the most, never a negative one.
 TEST_F(HeartTest, ACountAboveTheMostFillsEveryHeartAndAddsNone) {
-  Status(10);
-  const auto hearts = Start();
-  app->Skip(4000);
-  EXPECT_EQ(hearts->_i_haveHeartCnt(), 10);
-  EXPECT_EQ(hearts->GetChargeHeartPercent(), 0);
+  for (const auto& [held, count] : {std::pair<int64_t, int32_t>{10, 10}, {UINT32_MAX, INT32_MAX}}) {
+    Status(held);
+    const auto hearts = Start();
+    hearts->OnAfterLoginEvent(CustomEvent("afterLogin"));
+    app->WaitForIdle();
+    app->Skip(4000);
+    EXPECT_EQ(hearts->_i_haveHeartCnt(), count) << held;
+    EXPECT_EQ(hearts->GetChargeHeartPercent(), 0) << held;
+  }
 }
 
 TEST_F(HeartTest, PayingSavesAndStopsAtNothing) {

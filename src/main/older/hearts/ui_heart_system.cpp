@@ -77,6 +77,7 @@ void UIHeartSystem::CompleteGetBatteryStatus(const API::GetBatteryStatusResponse
   b_unlimitedBatteryEvent = ToLower(reply.event_flag) == "true";
   DispatchEvent(S_UPDATE_BATTERS_STATE);
   LoadSaveHeartInfo();
+  // Held at the most a signed count takes: a larger unsigned one would turn into a negative count.
   i_haveHeartCnt = static_cast<int32_t>(std::min<uint32_t>(reply.battery_quantity, INT32_MAX));
   cacheHeartInfo->i_haveHeartCnt = i_haveHeartCnt;
   cacheHeartInfo->date_chargeTime = date_lastUsedSystemTime();
@@ -165,6 +166,7 @@ float UIHeartSystem::GetChargeHeartPercent() const {
 
 void UIHeartSystem::DispHeartUI(const std::vector<Ref<Image>>& images) const {
   for (size_t i = 0; i < images.size(); ++i) images[i]->SetFillAmount(std::cmp_less(i, i_haveHeartCnt) ? 1.f : 0.f);
+  // Only an image that is there: a negative count from a sync, or a shorter row, would index past the list.
   if (i_haveHeartCnt >= 0 && i_haveHeartCnt < i_maxHeartCnt && std::cmp_less(i_haveHeartCnt, images.size()))
     images[static_cast<size_t>(i_haveHeartCnt)]->SetFillAmount(GetChargeHeartPercent());
 }
