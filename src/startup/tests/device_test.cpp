@@ -145,6 +145,23 @@ TEST(PhoneNumberFile, NumbersAreSignedAndBigEndian) {
   }
 }
 
+// Any flag but 0 is followed by a photo block: the record after it is read from where the block ends.
+TEST(PhoneNumberFile, AnyNonZeroPhotoFlagIsFollowedByAPhotoBlock) {
+  for (const uint8_t flag : {uint8_t{1}, uint8_t{2}, uint8_t{0xFF}}) {
+    const Bytes file{0, 0, 0, 2,                                                // two contacts
+                     0, 0, 0, 1, 'a', 0, 0, 0, 1, '1', flag,                    // name, phone, flag
+                     0, 0, 0, 4, 0,   0, 0, 4, 0, 0,   0,    3, 'x', 'y', 'z',  // width, height, photo
+                     0, 0, 0, 1, 'b', 0, 0, 0, 1, '2', 0};
+    const auto contacts = PluginManager::ReadPhoneNumberFile(file);
+    ASSERT_TRUE(contacts) << int{flag};
+    ASSERT_EQ(contacts->size(), 2u);
+    ASSERT_TRUE((*contacts)[0].photo) << int{flag};
+    EXPECT_EQ((*contacts)[0].photo->file, (Bytes{'x', 'y', 'z'}));
+    EXPECT_EQ((*contacts)[1].name, "b");
+    EXPECT_FALSE((*contacts)[1].photo);
+  }
+}
+
 class Push : public AppTest {
  protected:
   static void StartManager() { SceneObject::Create("QVPushServiceManager")->AddComponent<QVPushServiceManager>(); }
