@@ -26,7 +26,7 @@ void UIStakingBenefitPopUp::Show() {
 }
 
 void UIStakingBenefitPopUp::SetGrade(uint64_t serialNo) {
-  const auto* grade = Row<StakingDataTable>(serialNo);
+  const auto* grade = Row<StakingDataTable>(serialNo);  // Empty texts for a missing row, which would crash.
   _gradeTitle->SetText(Format("{0}. {1}", serialNo, grade ? grade->grade_name : ""));
   _desc->SetText(grade ? grade->benefit_description : "");
   _curSerialNo = serialNo;
@@ -40,6 +40,8 @@ void UIStakingTermsPopUp::Init() {
   Child<Button>("Close_Btn")->OnClick.Add(this, &UIStakingTermsPopUp::CloseClick);
 }
 
+// A routine does not start on an inactive object, so this waits for the first Show rather than creation; the popup
+// is destroyed when it closes, so that this runs once for each creation.
 void UIStakingTermsPopUp::Show() {
   UIPopupBase::Show();
   staking::ScrollToTopAfterThisFrame(*this, Child<ScrollView>("Scroll View"));

@@ -19,7 +19,6 @@
 namespace Trovi {
 
 using enum UIStakingJoinPopUp::JOIN_STEP_TYPE;
-using staking::StepBase;
 
 namespace {
 
@@ -40,10 +39,12 @@ std::optional<AmountText> QrbBalance() {
 }  // namespace
 
 // The grade, one dropdown option a row of the table in its order.
-class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
+class UIStakingJoinPopUp::StakingJoinStep_3 final : public StakingJoinStepBase {
  public:
   StakingJoinStep_3(Ref<UIStakingJoinPopUp> popup)
-      : StepBase(popup, 3), _uiStakingJoinPopUp(popup), _dropdown(_parent->Child<DropDown>("Title_Img/Dropdown")) {
+      : StakingJoinStepBase(popup, 3),
+        _uiStakingJoinPopUp(popup),
+        _dropdown(_parent->Child<DropDown>("Title_Img/Dropdown")) {
     std::vector<std::string> names;
     for (const auto& grade : Rows<StakingDataTable>()) names.push_back(grade.grade_name);
     _dropdown->SetOptions(names);
@@ -53,7 +54,7 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
   }
 
   void Enter() override {
-    StepBase::Enter();
+    StakingJoinStepBase::Enter();
     SetStaking(1);
     _dropdown->SetValue(0);
   }
@@ -64,6 +65,7 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
   void SetStaking(uint64_t serialNo) {
     auto& popup = *_uiStakingJoinPopUp;
     popup._curStakingNo = serialNo;
+    // A grade the table lacks shows empty texts: reading the missing row would crash the wizard.
     const auto* grade = popup.CurStakingDataTable();
     _parent->Child<Text>("StakingStatus_Group/YearRate_Text")
         ->SetText(Format(YEAR_RATE_PREFIX, grade ? grade->interest_rate_description : ""));
@@ -75,6 +77,7 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
   void JoinClick() {
     const auto* grade = _uiStakingJoinPopUp->CurStakingDataTable();
     const auto balance = QrbBalance();
+    // No row for the grade (a damaged table) does nothing, as an unreadable balance does, instead of crashing.
     if (!balance || !grade) return;
     if (*balance < Whole(grade->membership_conditions_min)) return ShowNoticeOnTop(BELOW_CONDITION);
     _uiStakingJoinPopUp->ChangeStep(STEP_4);
@@ -85,18 +88,20 @@ class UIStakingJoinPopUp::StakingJoinStep_3 final : public StepBase {
 };
 
 // The amount: between the grade's minimum and one less than the next grade's, and never past the balance.
-class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
+class UIStakingJoinPopUp::StakingJoinStep_4 final : public StakingJoinStepBase {
  public:
   StakingJoinStep_4(Ref<UIStakingJoinPopUp> popup)
-      : StepBase(popup, 4), _uiStakingJoinPopUp(popup), _field(_parent->Child<InputField>("QRB_InputField")) {
+      : StakingJoinStepBase(popup, 4),
+        _uiStakingJoinPopUp(popup),
+        _field(_parent->Child<InputField>("QRB_InputField")) {
     _field->OnValueChanged.Add(this, &StakingJoinStep_4::InputQRB);
     _parent->Child<Button>("Next_Btn")->OnClick.Add(this, &StakingJoinStep_4::NextClick);
   }
 
   void Enter() override {
-    StepBase::Enter();
+    StakingJoinStepBase::Enter();
     const auto* chosen = _uiStakingJoinPopUp->CurStakingDataTable();
-    if (!chosen) return;
+    if (!chosen) return;  // Reached only through step 3, which stops on a grade the table lacks.
     const StakingDataTable& grade = *chosen;
     _parent->Child<Text>("Desc_Img/Grade_Text")->SetText(grade.grade_name);
     _parent->Child<Text>("Desc_Img/YearRate_Text")->SetText(grade.interest_rate_description);
@@ -130,7 +135,7 @@ class UIStakingJoinPopUp::StakingJoinStep_4 final : public StepBase {
     const auto amount = AmountText::Parse(_prevQrbCnt);
     if (!amount) return ShowNoticeOnTop(staking::NUMBER_ONLY);
     const auto* grade = _uiStakingJoinPopUp->CurStakingDataTable();
-    if (!grade) return;
+    if (!grade) return;  // As on entering: a missing row would crash the wizard.
     const uint32_t least = grade->membership_conditions_min;
     if (*amount < Whole(least)) return ShowNoticeOnTop(Format(BELOW_MINIMUM, least));
     if (const auto* next = _uiStakingJoinPopUp->NextStakingDataTable()) {
@@ -151,13 +156,13 @@ void UIStakingJoinPopUp::Init() {
   const Ref<UIStakingJoinPopUp> self = this;
   const auto next = [this](JOIN_STEP_TYPE step) { return Action(this, [this, step] { ChangeStep(step); }); };
   auto& steps = _stakingJoinStepArray.Steps();
-  steps[0] = std::make_unique<staking::ConfirmStep>(self, 1, next(STEP_2));
-  steps[1] = std::make_unique<staking::TermsStep>(self, 2, StakingTextDataTable::kTerms, next(STEP_3));
+  steps[0] = std::make_unique<StakingJoinStep_1>(self, 1, next(STEP_2));
+  steps[1] = std::make_unique<StakingJoinStep_2>(self, 2, StakingTextDataTable::kTerms, next(STEP_3));
   steps[2] = std::make_unique<StakingJoinStep_3>(self);
   steps[3] = std::make_unique<StakingJoinStep_4>(self);
-  steps[4] = std::make_unique<staking::PasswordStep>(self, 5, _password, next(STEP_6));
+  steps[4] = std::make_unique<StakingJoinStep_5>(self, 5, _password, next(STEP_6));
   steps[5] =
-      std::make_unique<staking::OtpStep>(self, 6, _otp, Action(this, &UIStakingJoinPopUp::RequestRegisterStaking));
+      std::make_unique<StakingJoinStep_6>(self, 6, _otp, Action(this, &UIStakingJoinPopUp::RequestRegisterStaking));
 }
 
 // Looked up when needed, so that a reloaded table leaves nothing dangling.

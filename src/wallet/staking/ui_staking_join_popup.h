@@ -29,8 +29,14 @@ class UIStakingJoinPopUp final : public UIPopupBase {
                          ())
   };
 
+  // Steps 1, 2, 5 and 6 are the ones the withdrawal wizard also uses; these are their names in this wizard.
+  using StakingJoinStepBase = staking::StepBase;
+  using StakingJoinStep_1 = staking::ConfirmStep;
+  using StakingJoinStep_2 = staking::TermsStep;
   class StakingJoinStep_3;
   class StakingJoinStep_4;
+  using StakingJoinStep_5 = staking::PasswordStep;
+  using StakingJoinStep_6 = staking::OtpStep;
 
   void Init() override;
   void Show();
